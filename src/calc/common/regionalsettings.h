@@ -19,6 +19,8 @@ struct RegionalSettings
     QString currencyPositivePattern; // how the locale writes 1 as currency, e.g. "$1.00"
     QString currencyNegativePattern; // how the locale writes -1 as currency, e.g. "($1.00)"
 
+    bool operator==(const RegionalSettings &) const = default;
+
     static RegionalSettings fromLocale(const QLocale &locale);
     // The running program's settings: the given system locale, or United States
     // settings where that is the neutral C/POSIX locale with no regional data.
