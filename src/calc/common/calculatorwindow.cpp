@@ -1,0 +1,183 @@
+// Look and behaviour shared by the calculator windows: fixed size, icon, background
+// picture, the styles of captions, answers, frame boxes, entries and picture buttons,
+// and how a computation's writes and failure reach the screen.
+#include "calc/common/calculatorwindow.h"
+
+#include "calc/common/twips.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace
+{
+
+// Marks the labels that Clear empties, so windows need not list them twice.
+constexpr char answerProperty[] = "calculatorAnswer";
+
+void setForeground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// A thin line in the style's own frame colour, not in the label's text colour.
+void setSingleBorder(QLabel *label)
+{
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setLineWidth(1);
+}
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true); // the window colour around a picture smaller than the window
+}
+
+void CalculatorWindow::setUpCalculatorWindow(int widthTwips, int heightTwips)
+{
+    setFixedSize(twips(widthTwips), twips(heightTwips));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvi.png")));
+}
+
+void CalculatorWindow::useBackgroundColour(const QColor &colour)
+{
+    m_backgroundPicture = false;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+    update();
+}
+
+void CalculatorWindow::closeWindow()
+{
+    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        subWindow->close();
+    else
+        close();
+}
+
+void CalculatorWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_backgroundPicture)
+        return;
+    // QPixmap caches pictures loaded by name, so this costs a lookup per paint.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/pictures/background.png")));
+}
+
+namespace calcwindow
+{
+
+QFont suiteFont(Weight weight, const QString &family, qreal pointSize)
+{
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(weight == Weight::Bold);
+    return font;
+}
+
+void makeCaption(QLabel *caption, Weight weight)
+{
+    caption->setFont(suiteFont(weight));
+    caption->setAutoFillBackground(false);
+    setForeground(caption, captionColour);
+}
+
+void makeAnswer(QLabel *answer, Border border, Weight weight)
+{
+    answer->setFont(suiteFont(weight));
+    answer->setAutoFillBackground(false);
+    setForeground(answer, answerColour);
+    answer->setTextFormat(Qt::PlainText); // a computed text is never markup
+    answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    answer->setAcceptDrops(false);
+    if (border == Border::Single)
+        setSingleBorder(answer);
+    answer->setProperty(answerProperty, true);
+}
+
+void makeFrameBox(QLabel *box)
+{
+    box->setText(QString());
+    box->setAutoFillBackground(false);
+    // An etched line (dark with a light edge) reads as a group frame on any background.
+    box->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    box->setLineWidth(1);
+    box->setMidLineWidth(0);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->lower();
+}
+
+void makeEntry(QLineEdit *entry, QLabel *caption)
+{
+    QString name = caption->text();
+    name.remove(QLatin1Char('&'));
+    entry->setAccessibleName(name);
+    entry->setFont(suiteFont(Weight::Regular));
+    caption->setBuddy(entry);
+}
+
+void makeGraphicalButton(QPushButton *button)
+{
+    button->setFont(suiteFont(Weight::Bold));
+    // The picture is stretched around its 3-pixel edges, so any button size keeps a crisp
+    // bevel; pressing shifts the caption like a real key. A style sheet replaces the
+    // style's focus rectangle, so the keyboard focus gets an outline of its own.
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { border-image: url(:/pictures/button.png) 3 3 3 3 stretch stretch;"
+                       " border-width: 3px; color: black; }"
+                       "QPushButton:pressed { padding-top: 2px; padding-left: 2px; }"
+                       "QPushButton:focus { outline: 1px dotted black; }"
+                       "QPushButton:disabled { color: gray; }"));
+}
+
+void clearEntriesAndAnswers(QWidget *window)
+{
+    const QList<QLineEdit *> entries = window->findChildren<QLineEdit *>();
+    for (QLineEdit *entry : entries)
+        entry->clear();
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->property(answerProperty).toBool())
+            label->clear();
+    }
+}
+
+void applyComputation(QWidget *window, const Computation &computation)
+{
+    for (const Write &write : computation.writes) {
+        QObject *target = window->findChild<QObject *>(write.target);
+        if (auto *label = qobject_cast<QLabel *>(target))
+            label->setText(write.text);
+        else if (auto *entry = qobject_cast<QLineEdit *>(target))
+            entry->setText(write.text);
+        else
+            qWarning("applyComputation: no label or entry field named %s", qUtf8Printable(write.target));
+    }
+    if (computation.failure)
+        reportFailure(window, *computation.failure);
+}
+
+QMessageBox *reportFailure(QWidget *window, const Failure &failure)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, messageTitle, failure.message, QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // The box's text is plain words built by us; never let it be read as markup.
+    box->setTextFormat(Qt::PlainText);
+    QWidget *field = failure.field.isEmpty() ? nullptr : window->findChild<QWidget *>(failure.field);
+    if (field)
+        QObject::connect(box, &QDialog::finished, field, [field] { field->setFocus(Qt::OtherFocusReason); });
+    box->open(); // window-modal, returns at once
+    return box;
+}
+
+} // namespace calcwindow

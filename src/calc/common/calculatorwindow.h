@@ -1,0 +1,81 @@
+#pragma once
+
+#include "calc/common/computation.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPushButton;
+
+// What every calculator window shares. A window's Designer form places and names the
+// controls; its class derives from CalculatorWindow, calls setupUi(this), then
+// setUpCalculatorWindow() and the make...() helpers below for its controls. Compute
+// handlers hand the pure computation's result to applyComputation().
+class CalculatorWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CalculatorWindow(QWidget *parent = nullptr);
+
+protected:
+    // Fixed client size in twips and the suite's window icon. The title comes from the form.
+    void setUpCalculatorWindow(int widthTwips, int heightTwips);
+    // For windows that show a plain background colour instead of the common picture.
+    void useBackgroundColour(const QColor &colour);
+    // Closes and discards the window: its MDI subwindow when inside the frame.
+    void closeWindow();
+
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_backgroundPicture = true;
+};
+
+namespace calcwindow
+{
+
+inline const QColor captionColour{128, 0, 0}; // dark red
+inline const QColor answerColour{0, 0, 128};  // navy
+inline const QString messageTitle = QStringLiteral("Quorvi");
+
+enum class Weight { Bold, Regular };
+enum class Border { None, Single };
+
+// The suite's type, by default "MS Sans Serif" 8.25 points (substituted by a free
+// metric-compatible font where it is missing).
+QFont suiteFont(Weight weight, const QString &family = QStringLiteral("MS Sans Serif"),
+                qreal pointSize = 8.25);
+
+// A field caption: dark red, transparent, bold unless the window says otherwise.
+void makeCaption(QLabel *caption, Weight weight = Weight::Bold);
+// An answer box: navy, transparent, plain text the user can select and copy but not
+// edit, not a drop target.
+void makeAnswer(QLabel *answer, Border border, Weight weight = Weight::Bold);
+// A frame box: an empty bordered rectangle drawn behind a group of controls; it takes
+// no clicks, so the controls inside it stay usable.
+void makeFrameBox(QLabel *box);
+// An entry field: regular suite font, named for assistive tools by its caption (also
+// its buddy). It keeps QLineEdit's own acceptance of dropped text.
+void makeEntry(QLineEdit *entry, QLabel *caption);
+// A graphical button: the suite's button picture behind a bold caption.
+void makeGraphicalButton(QPushButton *button);
+
+// Clear: empties every entry field and every answer made by makeAnswer() in the window.
+void clearEntriesAndAnswers(QWidget *window);
+
+// Applies the writes in order (each to the label or entry field of that objectName),
+// then reports the failure, if any, with reportFailure().
+void applyComputation(QWidget *window, const Computation &computation);
+
+// Opens a warning titled "Quorvi" with the failure's message over the window without
+// blocking the caller; when it closes, the keyboard focus goes to the entry at fault.
+// Returns the box (deleted on close).
+QMessageBox *reportFailure(QWidget *window, const Failure &failure);
+
+} // namespace calcwindow
