@@ -1,0 +1,70 @@
+#include "engines/equationswindow.h"
+
+#include "ui_equationswindow.h"
+
+#include "engines/evalfunc.h"
+
+#include <QIcon>
+
+EquationsWindow::EquationsWindow(QWidget *parent)
+    : CalculatorWindow(parent), ui(std::make_unique<Ui::frmEvalTest>())
+{
+    ui->setupUi(this);
+    setUpCalculatorWindow(4395, 2190);
+    // Light grey around and under the common background picture.
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(background);
+
+    using namespace calcwindow;
+    makeFrameBox(ui->Label4);
+    // One plain grey line: the sunken style's light edges vanish on the light picture.
+    ui->Label4->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette frameLine = ui->Label4->palette();
+    frameLine.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    ui->Label4->setPalette(frameLine);
+    makeCaption(ui->Label1);
+    makeEntry(ui->Text1, ui->Label1);
+    ui->Text1->setAccessibleName(QStringLiteral("Enter Expression"));
+    makeCaption(ui->Label2);
+    QFont underlined = ui->Label2->font();
+    underlined.setUnderline(true);
+    ui->Label2->setFont(underlined);
+    makeAnswer(ui->Label3, Border::None);
+
+    const struct {
+        QPushButton *button;
+        const char *picture;
+    } buttons[] = {
+        {ui->cmdExec, ":/icons/equations-calculate.png"},
+        {ui->Command1, ":/icons/equations-clear.png"},
+        {ui->cmdClose, ":/icons/equations-close.png"},
+    };
+    for (const auto &[button, picture] : buttons) {
+        button->setFont(suiteFont(Weight::Bold));
+        button->setIcon(QIcon(QLatin1String(picture)));
+        button->setIconSize(QSize(12, 12));
+    }
+    // Calculate is the default button; Enter in the entry field presses it (outside
+    // dialogs Qt leaves that to the window).
+    ui->cmdExec->setDefault(true);
+
+    connect(ui->cmdExec, &QPushButton::clicked, this, &EquationsWindow::calculate);
+    connect(ui->Text1, &QLineEdit::returnPressed, this, &EquationsWindow::calculate);
+    connect(ui->Command1, &QPushButton::clicked, this, &EquationsWindow::clear);
+    connect(ui->cmdClose, &QPushButton::clicked, this, &EquationsWindow::closeWindow);
+}
+
+EquationsWindow::~EquationsWindow() = default;
+
+void EquationsWindow::calculate()
+{
+    ui->Label3->setText(EvalFunc::Evaluate(ui->Text1->text()));
+    ui->Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void EquationsWindow::clear()
+{
+    ui->Text1->clear();
+    ui->Label3->clear();
+}
