@@ -1,10 +1,35 @@
 #include "shell/windowcatalog.h"
 
+#include "buttonbar/buttonbarpanel.h"
+#include "calc/household/homeloanwindow.h"
+#include "engines/equationswindow.h"
+
 // Each window of the suite adds one line here when it is built.
 
 const QList<WindowEntry> &windowCatalog()
 {
-    static const QList<WindowEntry> entries = {};
+    static const QList<WindowEntry> entries = {
+        {QStringLiteral("frmBar"), WindowKind::Panel, 0, 0, buttonBarPanelCreator(QStringLiteral("frmBar"))},
+        {QStringLiteral("Fraction"), WindowKind::Panel, 0, 0,
+         buttonBarPanelCreator(QStringLiteral("Fraction"))},
+        {QStringLiteral("English"), WindowKind::Panel, 0, 0,
+         buttonBarPanelCreator(QStringLiteral("English"))},
+        {QStringLiteral("Mass"), WindowKind::Panel, 0, 0, buttonBarPanelCreator(QStringLiteral("Mass"))},
+        {QStringLiteral("Computer"), WindowKind::Panel, 0, 0,
+         buttonBarPanelCreator(QStringLiteral("Computer"))},
+        {QStringLiteral("Geometry"), WindowKind::Panel, 0, 0,
+         buttonBarPanelCreator(QStringLiteral("Geometry"))},
+        {QStringLiteral("TrigFunc"), WindowKind::Panel, 0, 0,
+         buttonBarPanelCreator(QStringLiteral("TrigFunc"))},
+        {QStringLiteral("Meas"), WindowKind::Panel, 0, 0, buttonBarPanelCreator(QStringLiteral("Meas"))},
+        {QStringLiteral("Engin"), WindowKind::Panel, 0, 0, buttonBarPanelCreator(QStringLiteral("Engin"))},
+        {QStringLiteral("Shop"), WindowKind::Panel, 0, 0, buttonBarPanelCreator(QStringLiteral("Shop"))},
+        {QStringLiteral("home"), WindowKind::Panel, 0, 0, buttonBarPanelCreator(QStringLiteral("home"))},
+        {QStringLiteral("Amour"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new HomeLoanWindow(context); }},
+        {QStringLiteral("frmEvalTest"), WindowKind::ToolWindow, 2000, 500,
+         [](const WindowContext &) -> QWidget * { return new EquationsWindow; }},
+    };
     return entries;
 }
 

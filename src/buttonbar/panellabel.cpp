@@ -1,0 +1,64 @@
+#include "buttonbar/panellabel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PanelLabel::PanelLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void PanelLabel::setClickable(bool clickable)
+{
+    clickable_ = clickable;
+}
+
+void PanelLabel::setBordered(bool bordered)
+{
+    bordered_ = bordered;
+    const int margin = bordered ? 1 : 0;
+    setContentsMargins(margin, margin, margin, margin);
+    update();
+}
+
+bool PanelLabel::event(QEvent *event)
+{
+    // Enter covers the pointer arriving; moves cover a panel brought up under a resting pointer.
+    if (event->type() == QEvent::Enter || (event->type() == QEvent::MouseMove && hasMouseTracking()))
+        emit pointerOver();
+    return QLabel::event(event);
+}
+
+void PanelLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (!clickable_ || event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    pressed_ = true;
+    event->accept();
+}
+
+void PanelLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!clickable_ || event->button() != Qt::LeftButton) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    // The click may close this panel (Close All): nothing of this label is touched after it.
+    if (click)
+        emit clicked();
+}
+
+void PanelLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!bordered_)
+        return;
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+
+// A label of a button bar panel. The panels are made of labels only; this one also
+// reports a click (press and release on the label) and the pointer coming over it.
+class PanelLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit PanelLabel(QWidget *parent = nullptr);
+
+    // When false (headings), mouse presses fall through to the panel and nothing is reported.
+    void setClickable(bool clickable);
+    // The thin single border of buttons and headings: always black, whatever the text colour.
+    void setBordered(bool bordered);
+    bool isBordered() const { return bordered_; }
+
+signals:
+    void clicked();
+    void pointerOver();
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool clickable_ = false;
+    bool pressed_ = false;
+    bool bordered_ = false;
+};
