@@ -1,11 +1,23 @@
+// Start-up: the application, the regional settings from the system locale, the font
+// substitutes and the frame, shown centred. Every other window is created when it is
+// first opened.
+#include "shell/fonts.h"
+#include "shell/mainframe.h"
+#include "shell/startupprobe.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorvi"));
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Quorvi"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvi"));
+    QApplication::setQuitOnLastWindowClosed(true);
+    registerFontSubstitutes();
+
+    MainFrame frame(FrameSetup::forApplication(QLocale::system()));
+    frame.showCentred();
+    StartupProbe::attachIfRequested(frame.windowHandle());
     return app.exec();
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "calc/common/regionalsettings.h"
+#include "shell/clicksound.h"
+#include "shell/framecommands.h"
+#include "shell/windowcatalog.h"
+#include "shell/windowopener.h"
+
+#include <QList>
+#include <QLocale>
+#include <QMainWindow>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class FrameStatusBar;
+
+// What the frame is built from. The program uses forApplication(); tests hand in
+// their own catalog, directory and a silent click.
+struct FrameSetup {
+    RegionalSettings settings;
+    QLocale locale;             // date and time in the status bar
+    QList<WindowEntry> catalog; // the windows that can be opened by name
+    QString applicationDir;     // where click.wav and the currency program are
+    ClickSound::Output soundOutput = ClickSound::Output::AudioDevice;
+
+    // The running program's setup from the system locale (United States where that is
+    // the neutral C locale), the suite's catalog and the program's directory.
+    static FrameSetup forApplication(const QLocale &systemLocale);
+};
+
+// The frame `frmMain`: the workspace that holds the panels and calculators as child
+// windows, the menu bar, the status bar, and the commands the windows inside use.
+// Closing it closes its children, writes its placement unless it is minimised, and
+// closes the NumberPad.
+class MainFrame : public QMainWindow, public FrameCommands
+{
+    Q_OBJECT
+
+public:
+    explicit MainFrame(FrameSetup setup, QWidget *parent = nullptr);
+    ~MainFrame() override;
+
+    bool canOpen(const QString &windowName) const override;
+    void openWindow(const QString &windowName) override;
+    void closeAll() override;
+    void playClickSound() override;
+    void startCurrencyProgram() override;
+
+    QMdiArea *workspace() const { return m_workspace; }
+    // Shows the frame at its design size, centred on its screen.
+    void showCentred();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenus();
+    void rebuildWindowList();
+    void writePlacement();
+    void closeNumberPad();
+
+    RegionalSettings m_settings;
+    QLocale m_locale;
+    QString m_applicationDir;
+    QMdiArea *m_workspace;
+    FrameStatusBar *m_statusBar;
+    WindowOpener m_opener;
+    ClickSound m_clickSound;
+    QMenu *m_windowMenu = nullptr;
+    QList<QAction *> m_windowListActions;
+};
