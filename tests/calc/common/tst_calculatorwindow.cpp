@@ -1,5 +1,6 @@
 // The calculator window helpers on a small window of their own: how writes and
 // failures reach the screen, and what the styled controls accept.
+#include "support/messagebox.h"
 #include "calc/common/calculatorwindow.h"
 
 #include <QAbstractButton>
@@ -51,16 +52,6 @@ public:
     QLabel *caption = new QLabel(u"&Monthly Income"_s, this);
     QLabel *box = new QLabel(this);
 };
-
-QMessageBox *openMessageBox()
-{
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // The Home Loan window as a user meets it: typing, clicking, reading the answers.
+#include "support/messagebox.h"
 #include "calc/common/regionalsettings.h"
 #include "calc/common/twips.h"
 #include "calc/household/homeloanwindow.h"
@@ -30,16 +31,6 @@ public:
     void playClickSound() override {}
     void startCurrencyProgram() override {}
 };
-
-QMessageBox *openMessageBox()
-{
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
 
 } // namespace
 
