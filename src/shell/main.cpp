@@ -6,6 +6,7 @@
 #include "shell/startupprobe.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLocale>
 
 int main(int argc, char *argv[])
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Quorvi"));
     QApplication::setQuitOnLastWindowClosed(true);
     registerFontSubstitutes();
+    // The suite's own face for menus and status bar too: it looks the part, and with
+    // one font family to load the frame comes up measurably sooner.
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
 
     MainFrame frame(FrameSetup::forApplication(QLocale::system()));
     frame.showCentred();
