@@ -32,7 +32,7 @@ QFont entryFont(const PanelEntry &entry)
 } // namespace
 
 ButtonBarPanel::ButtonBarPanel(const PanelDescription &description, FrameCommands &frame, QWidget *parent)
-    : QWidget(parent), frame_(frame), lineBottomTwips_(description.lineBottomTwips)
+    : QWidget(parent), m_frame(frame), m_lineBottomTwips(description.lineBottomTwips)
 {
     setObjectName(description.name);
     setWindowTitle(description.caption);
@@ -48,7 +48,7 @@ ButtonBarPanel::ButtonBarPanel(const PanelDescription &description, FrameCommand
     for (const PanelEntry &entry : description.entries) {
         PanelLabel *label = addEntry(entry);
         if (entry.kind == PanelEntryKind::Link || entry.kind == PanelEntryKind::CurrencyLink)
-            links_.append(label);
+            m_links.append(label);
     }
     // Pointer movement over the background clears the highlight.
     setMouseTracking(description.highlightsLinks);
@@ -118,33 +118,33 @@ PanelLabel *ButtonBarPanel::addEntry(const PanelEntry &entry)
 
 void ButtonBarPanel::clickCategoryButton(const QString &panelName)
 {
-    frame_.playClickSound();
-    frame_.openWindow(panelName);
+    m_frame.playClickSound();
+    m_frame.openWindow(panelName);
 }
 
 void ButtonBarPanel::clickLink(const PanelEntry &entry)
 {
     if (entry.kind == PanelEntryKind::CurrencyLink) {
-        frame_.playClickSound();
-        frame_.startCurrencyProgram();
+        m_frame.playClickSound();
+        m_frame.startCurrencyProgram();
         return;
     }
     // A window that this build does not have yet: the link stays silent.
-    if (!frame_.canOpen(entry.opens))
+    if (!m_frame.canOpen(entry.opens))
         return;
-    frame_.playClickSound();
-    frame_.openWindow(entry.opens);
+    m_frame.playClickSound();
+    m_frame.openWindow(entry.opens);
 }
 
 void ButtonBarPanel::clickCloseAll()
 {
-    frame_.playClickSound();
-    frame_.closeAll();
+    m_frame.playClickSound();
+    m_frame.closeAll();
 }
 
 void ButtonBarPanel::highlightLink(const PanelLabel *link)
 {
-    for (PanelLabel *each : std::as_const(links_))
+    for (PanelLabel *each : std::as_const(m_links))
         each->setAutoFillBackground(each == link);
     update();
 }
@@ -153,7 +153,7 @@ void ButtonBarPanel::mouseMoveEvent(QMouseEvent *event)
 {
     // Moves over a label that does not track the pointer arrive here too; only the
     // background itself clears the highlight.
-    if (!links_.isEmpty() && childAt(event->position().toPoint()) == nullptr)
+    if (!m_links.isEmpty() && childAt(event->position().toPoint()) == nullptr)
         highlightLink(nullptr);
     QWidget::mouseMoveEvent(event);
 }
@@ -165,7 +165,7 @@ void ButtonBarPanel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const int centre = twips(ButtonBarLook::lineLeftTwips);
     painter.fillRect(QRect(centre - ButtonBarLook::lineWidthPixels / 2, 0, ButtonBarLook::lineWidthPixels,
-                           twips(lineBottomTwips_)),
+                           twips(m_lineBottomTwips)),
                      ButtonBarLook::line);
 }
 

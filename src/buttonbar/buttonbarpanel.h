@@ -32,9 +32,9 @@ private:
     void clickCloseAll();
     void highlightLink(const PanelLabel *link); // nullptr: none
 
-    FrameCommands &frame_;
-    QList<PanelLabel *> links_;
-    int lineBottomTwips_;
+    FrameCommands &m_frame;
+    QList<PanelLabel *> m_links;
+    int m_lineBottomTwips;
 };
 
 // The panel of that name ("frmBar", "Fraction" ... "home"); nullptr for any other name.

@@ -10,12 +10,12 @@ PanelLabel::PanelLabel(QWidget *parent) : QLabel(parent)
 
 void PanelLabel::setClickable(bool clickable)
 {
-    clickable_ = clickable;
+    m_clickable = clickable;
 }
 
 void PanelLabel::setBordered(bool bordered)
 {
-    bordered_ = bordered;
+    m_bordered = bordered;
     const int margin = bordered ? 1 : 0;
     setContentsMargins(margin, margin, margin, margin);
     update();
@@ -31,22 +31,22 @@ bool PanelLabel::event(QEvent *event)
 
 void PanelLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (!clickable_ || event->button() != Qt::LeftButton) {
+    if (!m_clickable || event->button() != Qt::LeftButton) {
         QLabel::mousePressEvent(event);
         return;
     }
-    pressed_ = true;
+    m_pressed = true;
     event->accept();
 }
 
 void PanelLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!clickable_ || event->button() != Qt::LeftButton) {
+    if (!m_clickable || event->button() != Qt::LeftButton) {
         QLabel::mouseReleaseEvent(event);
         return;
     }
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
     event->accept();
     // The click may close this panel (Close All): nothing of this label is touched after it.
     if (click)
@@ -56,7 +56,7 @@ void PanelLabel::mouseReleaseEvent(QMouseEvent *event)
 void PanelLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!bordered_)
+    if (!m_bordered)
         return;
     QPainter painter(this);
     painter.setPen(Qt::black);

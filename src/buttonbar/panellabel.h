@@ -15,7 +15,7 @@ public:
     void setClickable(bool clickable);
     // The thin single border of buttons and headings: always black, whatever the text colour.
     void setBordered(bool bordered);
-    bool isBordered() const { return bordered_; }
+    bool isBordered() const { return m_bordered; }
 
 signals:
     void clicked();
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool clickable_ = false;
-    bool pressed_ = false;
-    bool bordered_ = false;
+    bool m_clickable = false;
+    bool m_pressed = false;
+    bool m_bordered = false;
 };

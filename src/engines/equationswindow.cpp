@@ -11,10 +11,7 @@ EquationsWindow::EquationsWindow(QWidget *parent)
 {
     ui->setupUi(this);
     setUpCalculatorWindow(4395, 2190);
-    // Light grey around and under the common background picture.
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(background);
+    setWindowColour(QColor(192, 192, 192)); // light grey around the common picture
 
     using namespace calcwindow;
     makeFrameBox(ui->Label4);

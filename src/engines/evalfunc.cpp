@@ -87,13 +87,15 @@ QString fourPlaceText(qint64 tenThousandths)
     return text;
 }
 
-// The value to 15 significant digits, as text the lenient reading takes back
-// ("0.333333333333333", "1.5e+300"); empty when that is beyond the double range.
+// The value to 15 significant digits by the plain number rule, always with "." as
+// the decimal point so that the lenient reading takes it back ("0.333333333333333",
+// "1.5E+300"); empty when that is beyond the double range.
 std::optional<QString> fifteenDigitText(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    QString text = QString::number(value, 'g', 15);
+    static const RegionalSettings fullStop = RegionalSettings::fromLocale(QLocale::c());
+    QString text = numbers::plainText(value, fullStop);
     const std::optional<double> readBack = numbers::readLenient(text);
     if (!readBack || !std::isfinite(*readBack))
         return std::nullopt;

@@ -3,6 +3,7 @@
 // the WindowOpener; closing the frame writes its placement through placement::write.
 #include "shell/mainframe.h"
 
+#include "calc/common/calculatorwindow.h"
 #include "calc/common/twips.h"
 #include "shell/currencyprogram.h"
 #include "shell/framemenus.h"
@@ -37,10 +38,8 @@ constexpr int clientHeightTwips = 6930; // the status bar's 270 included, the me
 
 FrameSetup FrameSetup::forApplication(const QLocale &systemLocale)
 {
-    const QLocale locale = systemLocale.language() == QLocale::C
-                               ? QLocale(QLocale::English, QLocale::UnitedStates)
-                               : systemLocale;
-    return {RegionalSettings::forSystemLocale(systemLocale), locale, windowCatalog(),
+    const QLocale locale = RegionalSettings::effectiveLocale(systemLocale);
+    return {RegionalSettings::fromLocale(locale), locale, windowCatalog(),
             QCoreApplication::applicationDirPath()};
 }
 
@@ -225,11 +224,8 @@ void MainFrame::startCurrencyProgram()
     if (result == currency::StartResult::Started)
         return;
     // Not modal to the caller: the click handler returns at once.
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quorvi"),
-                                currency::failureMessage(result, program), QMessageBox::Ok, this);
+    QMessageBox *box = calcwindow::reportFailure(this, Failure{{}, currency::failureMessage(result, program)});
     box->setObjectName(QStringLiteral("currencyMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)

@@ -33,11 +33,16 @@ const QList<WindowEntry> &windowCatalog()
     return entries;
 }
 
-const WindowEntry *findWindowEntry(const QString &name)
+const WindowEntry *findWindowEntry(const QList<WindowEntry> &catalog, const QString &name)
 {
-    for (const WindowEntry &entry : windowCatalog()) {
+    for (const WindowEntry &entry : catalog) {
         if (entry.name == name)
             return &entry;
     }
     return nullptr;
+}
+
+const WindowEntry *findWindowEntry(const QString &name)
+{
+    return findWindowEntry(windowCatalog(), name);
 }

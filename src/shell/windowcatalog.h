@@ -35,4 +35,5 @@ struct WindowEntry
 };
 
 const QList<WindowEntry> &windowCatalog();
-const WindowEntry *findWindowEntry(const QString &name);
+const WindowEntry *findWindowEntry(const QList<WindowEntry> &catalog, const QString &name);
+const WindowEntry *findWindowEntry(const QString &name); // in windowCatalog()

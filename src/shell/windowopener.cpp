@@ -42,11 +42,7 @@ WindowOpener::WindowOpener(QMdiArea *workspace, QList<WindowEntry> catalog)
 
 const WindowEntry *WindowOpener::entry(const QString &name) const
 {
-    for (const WindowEntry &candidate : m_catalog) {
-        if (candidate.name == name)
-            return &candidate;
-    }
-    return nullptr;
+    return findWindowEntry(m_catalog, name);
 }
 
 bool WindowOpener::canOpen(const QString &name) const

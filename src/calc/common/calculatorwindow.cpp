@@ -47,13 +47,18 @@ void CalculatorWindow::setUpCalculatorWindow(int widthTwips, int heightTwips)
     setWindowIcon(QIcon(QStringLiteral(":/icons/quorvi.png")));
 }
 
-void CalculatorWindow::useBackgroundColour(const QColor &colour)
+void CalculatorWindow::setWindowColour(const QColor &colour)
 {
-    m_backgroundPicture = false;
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);
     setPalette(palette);
     update();
+}
+
+void CalculatorWindow::useBackgroundColour(const QColor &colour)
+{
+    m_backgroundPicture = false;
+    setWindowColour(colour);
 }
 
 void CalculatorWindow::closeWindow()

@@ -26,6 +26,8 @@ public:
 protected:
     // Fixed client size in twips and the suite's window icon. The title comes from the form.
     void setUpCalculatorWindow(int widthTwips, int heightTwips);
+    // The colour around the common picture, where the picture is smaller than the window.
+    void setWindowColour(const QColor &colour);
     // For windows that show a plain background colour instead of the common picture.
     void useBackgroundColour(const QColor &colour);
     // Closes and discards the window: its MDI subwindow when inside the frame.

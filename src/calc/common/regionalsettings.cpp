@@ -79,11 +79,16 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale &locale)
     return settings;
 }
 
-RegionalSettings RegionalSettings::forSystemLocale(const QLocale &systemLocale)
+QLocale RegionalSettings::effectiveLocale(const QLocale &systemLocale)
 {
     // The neutral C/POSIX locale has no currency and no grouping; the program's
     // texts are US English, so its users get United States settings.
     if (systemLocale.language() == QLocale::C)
-        return fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    return fromLocale(systemLocale);
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return systemLocale;
+}
+
+RegionalSettings RegionalSettings::forSystemLocale(const QLocale &systemLocale)
+{
+    return fromLocale(effectiveLocale(systemLocale));
 }

@@ -22,6 +22,9 @@ struct RegionalSettings
     bool operator==(const RegionalSettings &) const = default;
 
     static RegionalSettings fromLocale(const QLocale &locale);
+    // The locale the running program works in: the system's, or United States where
+    // the system's is the neutral C/POSIX locale with no regional data.
+    static QLocale effectiveLocale(const QLocale &systemLocale);
     // The running program's settings: the given system locale, or United States
     // settings where that is the neutral C/POSIX locale with no regional data.
     static RegionalSettings forSystemLocale(const QLocale &systemLocale);
