@@ -30,6 +30,20 @@ const RegionalSettings unitedStates =
     RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 const RegionalSettings german = RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
 
+// The current row's conversion of its number gives exactly one write, to `answerLabel`.
+template <typename Option>
+void checkOneAnswer(Computation (*convert)(Option, const QString &, const RegionalSettings &),
+                    const QString &answerLabel)
+{
+    QFETCH(Option, conversion);
+    QFETCH(QString, number);
+    QFETCH(QString, answer);
+
+    const Computation result = convert(conversion, number, unitedStates);
+    QCOMPARE(result.writes, Writes{Write({answerLabel, answer})});
+    QVERIFY(!result.failure);
+}
+
 } // namespace
 
 class ConversionsTest : public QObject
@@ -88,13 +102,7 @@ void ConversionsTest::metricToEnglish_data()
 
 void ConversionsTest::metricToEnglish()
 {
-    QFETCH(MetricToEnglish, conversion);
-    QFETCH(QString, number);
-    QFETCH(QString, answer);
-
-    const Computation result = convertMetricToEnglish(conversion, number, unitedStates);
-    QCOMPARE(result.writes, Writes{Write({u"Label2"_s, answer})});
-    QVERIFY(!result.failure);
+    checkOneAnswer(&convertMetricToEnglish, u"Label2"_s);
 }
 
 void ConversionsTest::liquids_data()
@@ -123,19 +131,13 @@ void ConversionsTest::liquids_data()
 
 void ConversionsTest::liquids()
 {
-    QFETCH(LiquidMeasure, conversion);
-    QFETCH(QString, number);
-    QFETCH(QString, answer);
-
-    const Computation result = convertLiquid(conversion, number, unitedStates);
-    QCOMPARE(result.writes, Writes{Write({u"Label3"_s, answer})});
-    QVERIFY(!result.failure);
+    checkOneAnswer(&convertLiquid, u"Label3"_s);
 }
 
 void ConversionsTest::cubic_data()
 {
     QTest::addColumn<CubicMeasure>("conversion");
-    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("answer");
 
     using enum CubicMeasure;
@@ -153,13 +155,7 @@ void ConversionsTest::cubic_data()
 
 void ConversionsTest::cubic()
 {
-    QFETCH(CubicMeasure, conversion);
-    QFETCH(QString, volume);
-    QFETCH(QString, answer);
-
-    const Computation result = convertCubic(conversion, volume, unitedStates);
-    QCOMPARE(result.writes, Writes{Write({u"Label2"_s, answer})});
-    QVERIFY(!result.failure);
+    checkOneAnswer(&convertCubic, u"Label2"_s);
 }
 
 void ConversionsTest::volumeByWeight_data()

@@ -3,9 +3,9 @@
 // them from the menu bar and the button bar of the real frame.
 #include "calc/common/regionalsettings.h"
 #include "calc/common/twips.h"
-#include "shell/framecommands.h"
 #include "shell/mainframe.h"
 #include "shell/windowcatalog.h"
+#include "support/fakeframe.h"
 #include "support/messagebox.h"
 
 #include <QAction>
@@ -23,21 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
-using Answers = QList<std::pair<QString, QString>>; // answer label, text
-Q_DECLARE_METATYPE(Answers)
-
 namespace
 {
-
-class FakeFrame : public FrameCommands
-{
-public:
-    bool canOpen(const QString &) const override { return true; }
-    void openWindow(const QString &) override {}
-    void closeAll() override {}
-    void playClickSound() override {}
-    void startCurrencyProgram() override {}
-};
 
 const QLocale unitedStates(QLocale::English, QLocale::UnitedStates);
 
@@ -47,6 +34,10 @@ QStringList answersOf(const QString &window)
     if (window == u"Form9")
         return {u"Label4"_s, u"Label5"_s};
     return {window == u"Liquid" ? u"Label3"_s : u"Label2"_s};
+}
+QString optionName(int number)
+{
+    return u"Option"_s + QString::number(number);
 }
 QString clearButtonOf(const QString &window)
 {
@@ -87,10 +78,7 @@ private:
     void open(const QString &name);
     QLineEdit *entry() const { return m_window->findChild<QLineEdit *>(u"Text1"_s); }
     QLabel *label(const QString &name) const { return m_window->findChild<QLabel *>(name); }
-    QRadioButton *option(int number) const
-    {
-        return m_window->findChild<QRadioButton *>(u"Option"_s + QString::number(number));
-    }
+    QRadioButton *option(int number) const { return m_window->findChild<QRadioButton *>(optionName(number)); }
     QStringList chosenOptions() const
     {
         QStringList chosen;
@@ -278,7 +266,7 @@ void ConversionWindowsTest::choosingAnOptionConverts()
     open(window);
     type(number);
     choose(option);
-    QCOMPARE(chosenOptions(), QStringList{u"Option"_s + QString::number(option)});
+    QCOMPARE(chosenOptions(), QStringList{optionName(option)});
     QCOMPARE(answerTexts(window), answers);
     QVERIFY(!openMessageBox());
 }
@@ -334,7 +322,7 @@ void ConversionWindowsTest::keyboardChoosesAndMovesTheChoice()
     if (gapBefore) {
         for (int from = 1; from < gapBefore; ++from)
             QTest::keyClick(option(from), Qt::Key_Down);
-        QCOMPARE(chosenOptions(), QStringList{u"Option"_s + QString::number(gapBefore)});
+        QCOMPARE(chosenOptions(), QStringList{optionName(gapBefore)});
         QCOMPARE(answerTexts(window), afterGap);
     }
 }
@@ -419,7 +407,7 @@ void ConversionWindowsTest::clearUnchoosesEveryOption()
     // The same option, chosen again, converts the next number.
     type(u"5"_s);
     choose(option);
-    QCOMPARE(chosenOptions(), QStringList{u"Option"_s + QString::number(option)});
+    QCOMPARE(chosenOptions(), QStringList{optionName(option)});
     QCOMPARE(answerTexts(window), answersOfFive);
 }
 
@@ -468,7 +456,7 @@ void ConversionWindowsTest::failureKeepsTheAnswerAndFocusesTheEntry()
         else
             QCOMPARE(after[index], before[index]);
     }
-    QCOMPARE(chosenOptions(), QStringList{u"Option"_s + QString::number(option)});
+    QCOMPARE(chosenOptions(), QStringList{optionName(option)});
 
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(!openMessageBox());
