@@ -1,6 +1,10 @@
 #include "shell/windowcatalog.h"
 
 #include "buttonbar/buttonbarpanel.h"
+#include "calc/conversions/cubicconversionswindow.h"
+#include "calc/conversions/liquidswindow.h"
+#include "calc/conversions/metrictoenglishwindow.h"
+#include "calc/conversions/volumebyweightwindow.h"
 #include "calc/household/homeloanwindow.h"
 #include "engines/equationswindow.h"
 
@@ -27,6 +31,14 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("home"), WindowKind::Panel, 0, 0, buttonBarPanelCreator(QStringLiteral("home"))},
         {QStringLiteral("Amour"), WindowKind::Calculator, 1570, std::nullopt,
          [](const WindowContext &context) -> QWidget * { return new HomeLoanWindow(context); }},
+        {QStringLiteral("Form31"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new MetricToEnglishWindow(context); }},
+        {QStringLiteral("Liquid"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new LiquidsWindow(context); }},
+        {QStringLiteral("Form13"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new CubicConversionsWindow(context); }},
+        {QStringLiteral("Form9"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new VolumeByWeightWindow(context); }},
         {QStringLiteral("frmEvalTest"), WindowKind::ToolWindow, 2000, 500,
          [](const WindowContext &) -> QWidget * { return new EquationsWindow; }},
     };

@@ -5,6 +5,7 @@
 
 #include "calc/common/twips.h"
 
+#include <QButtonGroup>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace
 {
@@ -143,6 +145,42 @@ void makeGraphicalButton(QPushButton *button)
                        "QPushButton:pressed { padding-top: 2px; padding-left: 2px; }"
                        "QPushButton:focus { outline: 1px dotted black; }"
                        "QPushButton:disabled { color: gray; }"));
+}
+
+void fillBackground(QWidget *widget, const QColor &colour)
+{
+    // Buttons fill with the Button role, other widgets with Window.
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QButtonGroup *makeOptionGroup(QWidget *window, const QList<QRadioButton *> &options,
+                              const std::function<void(int)> &chosen)
+{
+    auto *group = new QButtonGroup(window);
+    int number = 0;
+    for (QRadioButton *option : options) {
+        option->setChecked(false);
+        group->addButton(option, ++number);
+    }
+    // toggled(true) comes from clicks, the space bar, arrow keys and setChecked() alike.
+    QObject::connect(group, &QButtonGroup::idToggled, window, [chosen](int chosenNumber, bool checked) {
+        if (checked)
+            chosen(chosenNumber);
+    });
+    return group;
+}
+
+void unchooseOptions(QButtonGroup *group)
+{
+    // An exclusive group refuses to uncheck its chosen button, so lift that for a moment.
+    group->setExclusive(false);
+    const QList<QAbstractButton *> options = group->buttons();
+    for (QAbstractButton *option : options)
+        option->setChecked(false);
+    group->setExclusive(true);
 }
 
 void clearEntriesAndAnswers(QWidget *window)

@@ -6,11 +6,14 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
+class QRadioButton;
 
 // What every calculator window shares. A window's Designer form places and names the
 // controls; its class derives from CalculatorWindow, calls setupUi(this), then
@@ -67,6 +70,18 @@ void makeFrameBox(QLabel *box);
 void makeEntry(QLineEdit *entry, QLabel *caption);
 // A graphical button: the suite's button picture behind a bold caption.
 void makeGraphicalButton(QPushButton *button);
+
+// A filled shape, or any control that stands on an opaque background of that colour.
+void fillBackground(QWidget *widget, const QColor &colour);
+
+// A group of options: exclusive, none chosen. `chosen` runs with the option's number (its
+// place in `options`, counted from 1 as Option1, Option2... are named) each time one
+// becomes chosen, by a click or from the keyboard; choosing the chosen one again does not
+// run it. Once one is chosen, the arrow keys move the choice within the group.
+QButtonGroup *makeOptionGroup(QWidget *window, const QList<QRadioButton *> &options,
+                              const std::function<void(int)> &chosen);
+// Clear: no option of the group chosen.
+void unchooseOptions(QButtonGroup *group);
 
 // Clear: empties every entry field and every answer made by makeAnswer() in the window.
 void clearEntriesAndAnswers(QWidget *window);

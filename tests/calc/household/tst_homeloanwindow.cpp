@@ -1,10 +1,10 @@
 // The Home Loan window as a user meets it: typing, clicking, reading the answers.
-#include "support/messagebox.h"
 #include "calc/common/regionalsettings.h"
 #include "calc/common/twips.h"
 #include "calc/household/homeloanwindow.h"
-#include "shell/framecommands.h"
 #include "shell/windowcatalog.h"
+#include "support/fakeframe.h"
+#include "support/messagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,21 +18,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-
-class FakeFrame : public FrameCommands
-{
-public:
-    bool canOpen(const QString &) const override { return true; }
-    void openWindow(const QString &) override {}
-    void closeAll() override {}
-    void playClickSound() override {}
-    void startCurrencyProgram() override {}
-};
-
-} // namespace
 
 class HomeLoanWindowTest : public QObject
 {

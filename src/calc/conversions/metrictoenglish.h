@@ -1,0 +1,29 @@
+#pragma once
+
+#include "calc/common/computation.h"
+#include "calc/common/regionalsettings.h"
+
+#include <QString>
+
+// The Metric to English conversions, numbered as the window's options Option1 to Option15.
+enum class MetricToEnglish {
+    MillimetersToInches = 1,
+    CentimetersToInches,
+    MetersToFeet,
+    MetersToYards,
+    KilometersToFeet,
+    KilometersToMiles,
+    MillilitersToFluidOunces,
+    LitersToPints,
+    LitersToQuarts,
+    LitersToGallons,
+    GramsToGrains,
+    GramsToOunces,
+    GramsToPounds,
+    KilogramsToPounds,
+    CelsiusToFahrenheit,
+};
+
+// Converts the number in Text1 and writes the English equivalent to Label2.
+Computation convertMetricToEnglish(MetricToEnglish conversion, const QString &number,
+                                   const RegionalSettings &settings);
