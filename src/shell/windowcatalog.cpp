@@ -1,7 +1,12 @@
 #include "shell/windowcatalog.h"
 
 #include "buttonbar/buttonbarpanel.h"
+#include "calc/household/appliancecostwindow.h"
+#include "calc/household/autocostswindow.h"
+#include "calc/household/debtindicatorwindow.h"
 #include "calc/household/homeloanwindow.h"
+#include "calc/household/salestaxwindow.h"
+#include "calc/household/yearsownedhelpdialog.h"
 #include "engines/equationswindow.h"
 
 // Each window of the suite adds one line here when it is built.
@@ -27,6 +32,16 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("home"), WindowKind::Panel, 0, 0, buttonBarPanelCreator(QStringLiteral("home"))},
         {QStringLiteral("Amour"), WindowKind::Calculator, 1570, std::nullopt,
          [](const WindowContext &context) -> QWidget * { return new HomeLoanWindow(context); }},
+        {QStringLiteral("Form1"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new SalesTaxWindow(context); }},
+        {QStringLiteral("Form12"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new ApplianceCostWindow(context); }},
+        {QStringLiteral("Form5"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new AutoCostsWindow(context); }},
+        {QStringLiteral("Dialog"), WindowKind::TopLevel, 0, std::nullopt,
+         [](const WindowContext &) -> QWidget * { return new YearsOwnedHelpDialog; }},
+        {QStringLiteral("danger"), WindowKind::Calculator, 1700, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new DebtIndicatorWindow(context); }},
         {QStringLiteral("frmEvalTest"), WindowKind::ToolWindow, 2000, 500,
          [](const WindowContext &) -> QWidget * { return new EquationsWindow; }},
     };
