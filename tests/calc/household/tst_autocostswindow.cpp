@@ -213,6 +213,14 @@ void AutoCostsWindowTest::helpDialogAsDesigned()
 
     clickButton(dialog, u"OKButton"_s);
     QTRY_VERIFY(dialog.isNull());
+
+    // Escape closes it as well, and it goes away, not only out of sight.
+    dialog = entry->create(WindowContext{m_settings, m_frame});
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(dialog.isNull());
 }
 
 QTEST_MAIN(AutoCostsWindowTest)
