@@ -27,7 +27,8 @@ Computation computeApplianceCost(const ApplianceCostEntries &entries, const Regi
     Computation result;
 
     // 1. the power in kilowatts
-    const std::optional<double> watts = readEntry(result, entries.watts, wattsField, QStringLiteral("Wattage"));
+    const std::optional<double> watts =
+        readEntry(result, entries.watts, wattsField, QStringLiteral("Wattage"));
     if (!watts)
         return result;
     const double kilowatts = *watts / 1000;
@@ -46,7 +47,8 @@ Computation computeApplianceCost(const ApplianceCostEntries &entries, const Regi
         return result;
 
     // 3. the purchase price spread over the appliance's life
-    const std::optional<double> price = readEntry(result, entries.price, priceField, QStringLiteral("Appliance Cost"));
+    const std::optional<double> price =
+        readEntry(result, entries.price, priceField, QStringLiteral("Appliance Cost"));
     if (!price)
         return result;
     const double pricePerMonth = *price / monthsOfLife;

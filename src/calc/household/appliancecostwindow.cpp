@@ -13,8 +13,10 @@ ApplianceCostWindow::ApplianceCostWindow(const WindowContext &context, QWidget *
     setUpCalculatorWindow(4785, 3930);
 
     const QFont arialBold = suiteFont(Weight::Bold, QStringLiteral("Arial"), 9.75);
-    const std::pair<QLineEdit *, QLabel *> fields[] = {
-        {m_ui->Text1, m_ui->Label5}, {m_ui->Text2, m_ui->Label6}, {m_ui->Text3, m_ui->Label9}, {m_ui->Text4, m_ui->Label10}};
+    const std::pair<QLineEdit *, QLabel *> fields[] = {{m_ui->Text1, m_ui->Label5},
+                                                       {m_ui->Text2, m_ui->Label6},
+                                                       {m_ui->Text3, m_ui->Label9},
+                                                       {m_ui->Text4, m_ui->Label10}};
     for (const auto &[entry, caption] : fields) {
         makeCaption(caption);
         caption->setFont(arialBold);

@@ -36,7 +36,8 @@ Computation computeAutoCosts(const AutoCostsEntries &entries, const RegionalSett
         readEntry(result, entries.fuelPerGallon, fuelField, QStringLiteral("Cost of Fuel per Gallon"));
     if (!fuelPrice)
         return result;
-    const std::optional<double> mpg = readEntry(result, entries.milesPerGallon, mpgField, QStringLiteral("MPG"));
+    const std::optional<double> mpg =
+        readEntry(result, entries.milesPerGallon, mpgField, QStringLiteral("MPG"));
     if (!mpg)
         return result;
     if (*mpg == 0)
@@ -46,8 +47,8 @@ Computation computeAutoCosts(const AutoCostsEntries &entries, const RegionalSett
         return result;
 
     // 2. maintenance cost per mile
-    const std::optional<double> maintenance =
-        readEntry(result, entries.maintenancePerYear, maintenanceField, QStringLiteral("Maintenance Cost per Year"));
+    const std::optional<double> maintenance = readEntry(result, entries.maintenancePerYear, maintenanceField,
+                                                        QStringLiteral("Maintenance Cost per Year"));
     if (!maintenance)
         return result;
     const std::optional<double> milesPerYear =
@@ -74,7 +75,8 @@ Computation computeAutoCosts(const AutoCostsEntries &entries, const RegionalSett
         return result;
 
     // 4. miles driven over the years owned
-    const std::optional<double> years = readEntry(result, entries.yearsOwned, yearsField, QStringLiteral("Years Owned"));
+    const std::optional<double> years =
+        readEntry(result, entries.yearsOwned, yearsField, QStringLiteral("Years Owned"));
     if (!years)
         return result;
     const double miles = *milesPerYear * *years;

@@ -62,7 +62,8 @@ DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries)
         readEntry(steps, entries.payments, paymentsField, QStringLiteral("Monthly Payments"));
     if (!payments)
         return failed();
-    const std::optional<double> income = readEntry(steps, entries.income, incomeField, QStringLiteral("Monthly Income"));
+    const std::optional<double> income =
+        readEntry(steps, entries.income, incomeField, QStringLiteral("Monthly Income"));
     if (!income)
         return failed();
 
@@ -72,7 +73,8 @@ DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries)
         return failed();
     }
     const double ratio = (*payments * 100) / *income;
-    if (!staysFinite(steps, ratio, paymentsField, QStringLiteral("The payments as a percentage of the income")))
+    if (!staysFinite(steps, ratio, paymentsField,
+                     QStringLiteral("The payments as a percentage of the income")))
         return failed();
 
     // 3. every test on its own; the infinite outer bounds make the first and last

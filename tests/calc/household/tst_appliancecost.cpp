@@ -29,8 +29,8 @@ void ApplianceCostTest::completes_data()
         << ApplianceCostEntries{u"900"_s, u"700"_s, u"0.09"_s, u"100"_s} << u"$11.30"_s;
     QTest::newRow("all empty") << ApplianceCostEntries{} << u"$0.00"_s;
     // Any one entry missing from the energy leaves the price alone: swapped fields show.
-    QTest::newRow("price only, over 180 months") << ApplianceCostEntries{u"1800"_s, u""_s, u"0.1"_s, u"10"_s}
-                                                 << u"$10.00"_s;
+    QTest::newRow("price only, over 180 months")
+        << ApplianceCostEntries{u"1800"_s, u""_s, u"0.1"_s, u"10"_s} << u"$10.00"_s;
     QTest::newRow("energy only") << ApplianceCostEntries{u""_s, u"1500"_s, u"0.2"_s, u"10"_s} << u"$3.00"_s;
     QTest::newRow("grouped price reads as 1")
         << ApplianceCostEntries{u"1,299"_s, u""_s, u""_s, u""_s} << u"$0.01"_s;

@@ -87,9 +87,8 @@ void AutoCostsTest::stopsBeforeAnyAnswer_data()
     QTest::newRow("miles over the years below the smallest double")
         << car("20000", "5000", "1E-200", "0", "1.50", "1E-200", "25") << u"Text5"_s
         << u"The mileage over the years owned is too small."_s;
-    QTest::newRow("cost beyond the double range")
-        << car("1E309", "5000", "12000", "600", "1.50", "5", "25") << u"Text1"_s
-        << u"Cost of Auto w/Interest is too large."_s;
+    QTest::newRow("cost beyond the double range") << car("1E309", "5000", "12000", "600", "1.50", "5", "25")
+                                                  << u"Text1"_s << u"Cost of Auto w/Interest is too large."_s;
     QTest::newRow("cost net of the trade-in beyond the double range")
         << car("1.7E308", "-1.7E308", "12000", "600", "1.50", "5", "25") << u"Text1"_s
         << u"The cost net of the trade-in value is too large."_s;

@@ -209,7 +209,8 @@ void AutoCostsWindowTest::helpDialogAsDesigned()
     const Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(labelOf(dialog, u"Label1"_s)->text(), u"Enter the number of years you expect to own this vehicle."_s);
+    QCOMPARE(labelOf(dialog, u"Label1"_s)->text(),
+             u"Enter the number of years you expect to own this vehicle."_s);
 
     clickButton(dialog, u"OKButton"_s);
     QTRY_VERIFY(dialog.isNull());

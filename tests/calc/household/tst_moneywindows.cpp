@@ -66,8 +66,10 @@ void MoneyWindowsTest::bothOpenAsDesigned_data()
     QTest::addColumn<QStringList>("answers");
 
     QTest::newRow("Sales Tax") << u"Form1"_s << u"Sales Tax"_s << QSize(4995, 2775)
-                               << QStringList{u"Text1"_s, u"Text2"_s} << QStringList{u"Label5"_s, u"Label6"_s};
-    QTest::newRow("Appliance Cost") << u"Form12"_s << u"What an Appliance Will Cost You"_s << QSize(4785, 3930)
+                               << QStringList{u"Text1"_s, u"Text2"_s}
+                               << QStringList{u"Label5"_s, u"Label6"_s};
+    QTest::newRow("Appliance Cost") << u"Form12"_s << u"What an Appliance Will Cost You"_s
+                                    << QSize(4785, 3930)
                                     << QStringList{u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s}
                                     << QStringList{u"Label1"_s};
 }
@@ -157,9 +159,10 @@ void MoneyWindowsTest::applianceComputes_data()
     QTest::addColumn<QStringList>("typed"); // price, watts, charge per kilowatt-hour, hours
     QTest::addColumn<QString>("costPerMonth");
 
-    QTest::newRow("500, 1200 W, 0.12, 30 h") << QStringList{u"500"_s, u"1200"_s, u"0.12"_s, u"30"_s} << u"$7.10"_s;
-    QTest::newRow("900, 700 W, 0.09, 100 h") << QStringList{u"900"_s, u"700"_s, u"0.09"_s, u"100"_s}
-                                             << u"$11.30"_s;
+    QTest::newRow("500, 1200 W, 0.12, 30 h")
+        << QStringList{u"500"_s, u"1200"_s, u"0.12"_s, u"30"_s} << u"$7.10"_s;
+    QTest::newRow("900, 700 W, 0.09, 100 h")
+        << QStringList{u"900"_s, u"700"_s, u"0.09"_s, u"100"_s} << u"$11.30"_s;
     QTest::newRow("nothing typed") << QStringList{u""_s, u""_s, u""_s, u""_s} << u"$0.00"_s;
 }
 

@@ -25,16 +25,16 @@ void SalesTaxTest::completes_data()
     // Total cost is written before total tax.
     QTest::newRow("19.99 at 6.5 percent, tax 1.29935 rounds up")
         << SalesTaxEntries{u"19.99"_s, u"6.5"_s} << Writes{w("Label6", "$21.29"), w("Label5", "$1.30")};
-    QTest::newRow("1 at 8.25 percent") << SalesTaxEntries{u"1"_s, u"8.25"_s}
-                                       << Writes{w("Label6", "$1.08"), w("Label5", "$0.08")};
-    QTest::newRow("100 at 7 percent") << SalesTaxEntries{u"100"_s, u"7"_s}
-                                      << Writes{w("Label6", "$107.00"), w("Label5", "$7.00")};
-    QTest::newRow("empty rate: no tax") << SalesTaxEntries{u"19.99"_s, u""_s}
-                                        << Writes{w("Label6", "$19.99"), w("Label5", "$0.00")};
+    QTest::newRow("1 at 8.25 percent")
+        << SalesTaxEntries{u"1"_s, u"8.25"_s} << Writes{w("Label6", "$1.08"), w("Label5", "$0.08")};
+    QTest::newRow("100 at 7 percent")
+        << SalesTaxEntries{u"100"_s, u"7"_s} << Writes{w("Label6", "$107.00"), w("Label5", "$7.00")};
+    QTest::newRow("empty rate: no tax")
+        << SalesTaxEntries{u"19.99"_s, u""_s} << Writes{w("Label6", "$19.99"), w("Label5", "$0.00")};
     QTest::newRow("both empty") << SalesTaxEntries{} << Writes{w("Label6", "$0.00"), w("Label5", "$0.00")};
     // The comma ends the number, so the price is 1; 0.065 and 1.065 round half up.
-    QTest::newRow("grouped price reads as 1") << SalesTaxEntries{u"1,299"_s, u"6.5"_s}
-                                              << Writes{w("Label6", "$1.07"), w("Label5", "$0.07")};
+    QTest::newRow("grouped price reads as 1")
+        << SalesTaxEntries{u"1,299"_s, u"6.5"_s} << Writes{w("Label6", "$1.07"), w("Label5", "$0.07")};
     QTest::newRow("grouped total cost, units after the numbers")
         << SalesTaxEntries{u"1234.56 dollars"_s, u"8.875%"_s}
         << Writes{w("Label6", "$1,344.13"), w("Label5", "$109.57")};
