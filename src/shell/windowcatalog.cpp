@@ -5,7 +5,12 @@
 #include "calc/conversions/liquidswindow.h"
 #include "calc/conversions/metrictoenglishwindow.h"
 #include "calc/conversions/volumebyweightwindow.h"
+#include "calc/household/appliancecostwindow.h"
+#include "calc/household/autocostswindow.h"
+#include "calc/household/debtindicatorwindow.h"
 #include "calc/household/homeloanwindow.h"
+#include "calc/household/salestaxwindow.h"
+#include "calc/household/yearsownedhelpdialog.h"
 #include "engines/equationswindow.h"
 
 // Each window of the suite adds one line here when it is built.
@@ -39,6 +44,16 @@ const QList<WindowEntry> &windowCatalog()
          [](const WindowContext &context) -> QWidget * { return new CubicConversionsWindow(context); }},
         {QStringLiteral("Form9"), WindowKind::Calculator, 1570, std::nullopt,
          [](const WindowContext &context) -> QWidget * { return new VolumeByWeightWindow(context); }},
+        {QStringLiteral("Form1"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new SalesTaxWindow(context); }},
+        {QStringLiteral("Form12"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new ApplianceCostWindow(context); }},
+        {QStringLiteral("Form5"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new AutoCostsWindow(context); }},
+        {QStringLiteral("Dialog"), WindowKind::TopLevel, 0, std::nullopt,
+         [](const WindowContext &) -> QWidget * { return new YearsOwnedHelpDialog; }},
+        {QStringLiteral("danger"), WindowKind::Calculator, 1700, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new DebtIndicatorWindow(context); }},
         {QStringLiteral("frmEvalTest"), WindowKind::ToolWindow, 2000, 500,
          [](const WindowContext &) -> QWidget * { return new EquationsWindow; }},
     };
