@@ -2,6 +2,9 @@
 
 #include "buttonbar/buttonbarpanel.h"
 #include "calc/household/homeloanwindow.h"
+#include "calc/numbers/fractiontodecimalwindow.h"
+#include "calc/numbers/numbertobinarywindow.h"
+#include "calc/numbers/primenumberswindow.h"
 #include "engines/equationswindow.h"
 
 // Each window of the suite adds one line here when it is built.
@@ -27,6 +30,12 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("home"), WindowKind::Panel, 0, 0, buttonBarPanelCreator(QStringLiteral("home"))},
         {QStringLiteral("Amour"), WindowKind::Calculator, 1570, std::nullopt,
          [](const WindowContext &context) -> QWidget * { return new HomeLoanWindow(context); }},
+        {QStringLiteral("Form11"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new FractionToDecimalWindow(context); }},
+        {QStringLiteral("frmBinary"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new NumberToBinaryWindow(context); }},
+        {QStringLiteral("frmPrime"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &) -> QWidget * { return new PrimeNumbersWindow; }},
         {QStringLiteral("frmEvalTest"), WindowKind::ToolWindow, 2000, 500,
          [](const WindowContext &) -> QWidget * { return new EquationsWindow; }},
     };
