@@ -5,21 +5,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-
-RegionalSettings unitedStates()
-{
-    return RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-}
-
-RegionalSettings german()
-{
-    return RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
-}
-
-} // namespace
-
 class FractionToDecimalTest : public QObject
 {
     Q_OBJECT
@@ -35,34 +20,35 @@ void FractionToDecimalTest::quotient_data()
 {
     QTest::addColumn<QString>("numerator");
     QTest::addColumn<QString>("denominator");
-    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("one eighth") << u"1"_s << u"8"_s << false << u"0.125"_s;
-    QTest::newRow("one third, 15 digits") << u"1"_s << u"3"_s << false << u"0.333333333333333"_s;
-    QTest::newRow("two thirds, last digit rounded up") << u"2"_s << u"3"_s << false << u"0.666666666666667"_s;
-    QTest::newRow("22 over 7") << u"22"_s << u"7"_s << false << u"3.14285714285714"_s;
-    QTest::newRow("7 over 2") << u"7"_s << u"2"_s << false << u"3.5"_s;
-    QTest::newRow("negative numerator") << u"-3"_s << u"4"_s << false << u"-0.75"_s;
-    QTest::newRow("empty numerator reads 0") << u""_s << u"4"_s << false << u"0"_s;
-    QTest::newRow("decimals on both sides") << u"1.5"_s << u"0.5"_s << false << u"3"_s;
-    QTest::newRow("grouping comma ends the numerator") << u"3,000"_s << u"4"_s << false << u"0.75"_s;
-    QTest::newRow("zero over a negative is 0, not -0") << u"0"_s << u"-5"_s << false << u"0"_s;
-    QTest::newRow("exponents and trailing letters") << u"2e3 apples"_s << u"8D-1"_s << false << u"2500"_s;
-    QTest::newRow("tiny quotient in exponent form") << u"1"_s << u"100000"_s << false << u"1E-05"_s;
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("one eighth") << u"1"_s << u"8"_s << us << u"0.125"_s;
+    QTest::newRow("one third, 15 digits") << u"1"_s << u"3"_s << us << u"0.333333333333333"_s;
+    QTest::newRow("two thirds, last digit rounded up") << u"2"_s << u"3"_s << us << u"0.666666666666667"_s;
+    QTest::newRow("22 over 7") << u"22"_s << u"7"_s << us << u"3.14285714285714"_s;
+    QTest::newRow("7 over 2") << u"7"_s << u"2"_s << us << u"3.5"_s;
+    QTest::newRow("negative numerator") << u"-3"_s << u"4"_s << us << u"-0.75"_s;
+    QTest::newRow("empty numerator reads 0") << u""_s << u"4"_s << us << u"0"_s;
+    QTest::newRow("decimals on both sides") << u"1.5"_s << u"0.5"_s << us << u"3"_s;
+    QTest::newRow("grouping comma ends the numerator") << u"3,000"_s << u"4"_s << us << u"0.75"_s;
+    QTest::newRow("zero over a negative is 0, not -0") << u"0"_s << u"-5"_s << us << u"0"_s;
+    QTest::newRow("exponents and trailing letters") << u"2e3 apples"_s << u"8D-1"_s << us << u"2500"_s;
+    QTest::newRow("tiny quotient in exponent form") << u"1"_s << u"100000"_s << us << u"1E-05"_s;
     QTest::newRow("German answer has a decimal comma, entries read with a point")
-        << u"1.5"_s << u"4"_s << true << u"0,375"_s;
+        << u"1.5"_s << u"4"_s << QLocale(QLocale::German, QLocale::Germany) << u"0,375"_s;
 }
 
 void FractionToDecimalTest::quotient()
 {
     QFETCH(QString, numerator);
     QFETCH(QString, denominator);
-    QFETCH(bool, decimalComma);
+    QFETCH(QLocale, locale);
     QFETCH(QString, expected);
 
     const Computation result =
-        computeFractionToDecimal(numerator, denominator, decimalComma ? german() : unitedStates());
+        computeFractionToDecimal(numerator, denominator, RegionalSettings::fromLocale(locale));
     QVERIFY(!result.failure);
     QCOMPARE(result.writes, QList<Write>{Write({u"Label3"_s, expected})});
 }
@@ -95,7 +81,9 @@ void FractionToDecimalTest::stops()
     QFETCH(QString, field);
     QFETCH(QString, message);
 
-    const Computation result = computeFractionToDecimal(numerator, denominator, unitedStates());
+    const Computation result = computeFractionToDecimal(
+        numerator, denominator,
+        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
     QVERIFY(result.writes.isEmpty());
     QVERIFY(result.failure);
     QCOMPARE(result.failure->field, field);

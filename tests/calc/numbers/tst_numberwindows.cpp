@@ -4,9 +4,10 @@
 #include "calc/numbers/fractiontodecimalwindow.h"
 #include "calc/numbers/numbertobinarywindow.h"
 #include "calc/numbers/primenumberswindow.h"
-#include "shell/framecommands.h"
 #include "shell/windowcatalog.h"
+#include "support/fakeframe.h"
 #include "support/messagebox.h"
+#include "support/userinput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,21 +18,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-
-class FakeFrame : public FrameCommands
-{
-public:
-    bool canOpen(const QString &) const override { return true; }
-    void openWindow(const QString &) override {}
-    void closeAll() override {}
-    void playClickSound() override {}
-    void startCurrencyProgram() override {}
-};
-
-} // namespace
 
 class NumberWindowsTest : public QObject
 {
@@ -70,22 +56,14 @@ private:
         const QLabel *label = m_window->findChild<QLabel *>(QLatin1String(name));
         return label ? label->text() : u"(no such label)"_s;
     }
-    void click(const char *button) const
+    void click(const char *button) const { clickButton(m_window.get(), button); }
+    void type(const char *field, const QString &text) const { typeInto(m_window.get(), field, text); }
+    // Types into the one entry Text1, presses the button and reads the answer.
+    QString answerAfter(const QString &text, const char *button, const char *answerLabel) const
     {
-        QPushButton *pushButton = m_window->findChild<QPushButton *>(QLatin1String(button));
-        QVERIFY(pushButton);
-        QTest::mouseClick(pushButton, Qt::LeftButton);
-    }
-    void type(const char *field, const QString &text) const
-    {
-        QLineEdit *edit = entry(field);
-        QVERIFY(edit);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
+        type("Text1", text);
+        click(button);
+        return answer(answerLabel);
     }
     // The warning that a click opened: its face and text; closes it with OK.
     void acceptWarning(const QString &message) const
@@ -223,12 +201,8 @@ void NumberWindowsTest::binaryConvertsAndClears()
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(255, 255, 0));
     QVERIFY(m_window->findChild<QLabel *>(u"Label2"_s)->font().underline());
 
-    type("Text1", u"200"_s);
-    click("Command1");
-    QCOMPARE(answer("Label3"), u"11001000"_s);
-    type("Text1", u"7.0"_s);
-    click("Command1");
-    QCOMPARE(answer("Label3"), u"00000111"_s);
+    QCOMPARE(answerAfter(u"200"_s, "Command1", "Label3"), u"11001000"_s);
+    QCOMPARE(answerAfter(u"7.0"_s, "Command1", "Label3"), u"00000111"_s);
     QVERIFY(!openMessageBox());
 
     click("Command3");
@@ -249,31 +223,21 @@ void NumberWindowsTest::binaryTooBigKeepsTheAnswer()
     QFETCH(QString, entry);
 
     open(u"frmBinary"_s);
-    type("Text1", u"5"_s);
-    click("Command1");
-    type("Text1", entry);
-    click("Command1");
-
+    QCOMPARE(answerAfter(u"5"_s, "Command1", "Label3"), u"00000101"_s);
+    QCOMPARE(answerAfter(entry, "Command1", "Label3"), u"00000101"_s); // kept
     acceptWarning(u"Number too big!"_s);
-    QCOMPARE(answer("Label3"), u"00000101"_s);
     QCOMPARE(this->entry("Text1")->text(), entry);
 
     // Still usable afterwards.
-    type("Text1", u"255"_s);
-    click("Command1");
-    QCOMPARE(answer("Label3"), u"11111111"_s);
+    QCOMPARE(answerAfter(u"255"_s, "Command1", "Label3"), u"11111111"_s);
 }
 
 void NumberWindowsTest::binaryNegativeOrFractionEmptiesTheAnswerSilently()
 {
     open(u"frmBinary"_s);
     for (const QString &number : {u"-1"_s, u"3.5"_s}) {
-        type("Text1", u"128"_s);
-        click("Command1");
-        QCOMPARE(answer("Label3"), u"10000000"_s);
-        type("Text1", number);
-        click("Command1");
-        QVERIFY2(answer("Label3").isEmpty(), qPrintable(number));
+        QCOMPARE(answerAfter(u"128"_s, "Command1", "Label3"), u"10000000"_s);
+        QVERIFY2(answerAfter(number, "Command1", "Label3").isEmpty(), qPrintable(number));
         QVERIFY(!openMessageBox());
     }
 }
@@ -281,15 +245,9 @@ void NumberWindowsTest::binaryNegativeOrFractionEmptiesTheAnswerSilently()
 void NumberWindowsTest::primeAnswersReplaceEachOtherAndClear()
 {
     open(u"frmPrime"_s);
-    type("Text1", u"7.4"_s);
-    click("Command1");
-    QCOMPARE(answer("Label2"), u"prime"_s);
-    type("Text1", u"7.5"_s);
-    click("Command1");
-    QCOMPARE(answer("Label2"), u"not prime"_s);
-    type("Text1", u"32749"_s);
-    click("Command1");
-    QCOMPARE(answer("Label2"), u"prime"_s);
+    QCOMPARE(answerAfter(u"7.4"_s, "Command1", "Label2"), u"prime"_s);
+    QCOMPARE(answerAfter(u"7.5"_s, "Command1", "Label2"), u"not prime"_s);
+    QCOMPARE(answerAfter(u"32749"_s, "Command1", "Label2"), u"prime"_s);
     QVERIFY(!openMessageBox());
 
     click("Command2");
@@ -300,14 +258,9 @@ void NumberWindowsTest::primeAnswersReplaceEachOtherAndClear()
 void NumberWindowsTest::primeOutOfRangeIsReported()
 {
     open(u"frmPrime"_s);
-    type("Text1", u"12abc"_s);
-    click("Command1");
-    QCOMPARE(answer("Label2"), u"not prime"_s);
-    type("Text1", u"40000"_s);
-    click("Command1");
-
+    QCOMPARE(answerAfter(u"12abc"_s, "Command1", "Label2"), u"not prime"_s);
+    QCOMPARE(answerAfter(u"40000"_s, "Command1", "Label2"), u"not prime"_s); // kept
     acceptWarning(u"Number must be from -32768 to 32767."_s);
-    QCOMPARE(answer("Label2"), u"not prime"_s);
     QTRY_COMPARE(QApplication::focusWidget(), entry("Text1"));
 }
 
