@@ -10,7 +10,9 @@ std::optional<int> toSixteenBitWhole(double value)
         return std::nullopt;
     // Explicit rather than std::nearbyint, which follows whatever rounding mode is set.
     double whole = std::floor(value);
-    const double fraction = value - whole; // exact: both lie within one unit
+    // Exact from 1 in magnitude up. Just above -0.5 it may round to a half, and then
+    // the even neighbour, 0, is the nearest one as well.
+    const double fraction = value - whole;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2) != 0))
         whole += 1;
     if (whole < -32768 || whole > 32767)

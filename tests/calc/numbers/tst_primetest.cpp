@@ -69,6 +69,7 @@ void PrimeTestTest::roundsIntoSixteenBits_data()
     QTest::newRow("just above a half rounds up") << 6.500001 << 7;
     QTest::newRow("negative half to even, -2.5") << -2.5 << -2;
     QTest::newRow("negative half to even, -3.5") << -3.5 << -4;
+    QTest::newRow("just short of minus a half") << -0.49999999999999994 << 0;
     QTest::newRow("top of the range") << 32767.4 << 32767;
     QTest::newRow("rounds past the top") << 32767.5 << none;
     QTest::newRow("bottom of the range from below") << -32768.5 << -32768;
