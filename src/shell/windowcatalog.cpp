@@ -11,6 +11,9 @@
 #include "calc/household/homeloanwindow.h"
 #include "calc/household/salestaxwindow.h"
 #include "calc/household/yearsownedhelpdialog.h"
+#include "calc/numbers/fractiontodecimalwindow.h"
+#include "calc/numbers/numbertobinarywindow.h"
+#include "calc/numbers/primenumberswindow.h"
 #include "engines/equationswindow.h"
 
 // Each window of the suite adds one line here when it is built.
@@ -54,6 +57,12 @@ const QList<WindowEntry> &windowCatalog()
          [](const WindowContext &) -> QWidget * { return new YearsOwnedHelpDialog; }},
         {QStringLiteral("danger"), WindowKind::Calculator, 1700, std::nullopt,
          [](const WindowContext &context) -> QWidget * { return new DebtIndicatorWindow(context); }},
+        {QStringLiteral("Form11"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new FractionToDecimalWindow(context); }},
+        {QStringLiteral("frmBinary"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new NumberToBinaryWindow(context); }},
+        {QStringLiteral("frmPrime"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &) -> QWidget * { return new PrimeNumbersWindow; }},
         {QStringLiteral("frmEvalTest"), WindowKind::ToolWindow, 2000, 500,
          [](const WindowContext &) -> QWidget * { return new EquationsWindow; }},
     };

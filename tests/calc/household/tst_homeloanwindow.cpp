@@ -1,10 +1,11 @@
 // The Home Loan window as a user meets it: typing, clicking, reading the answers.
+#include "support/fakeframe.h"
+#include "support/messagebox.h"
+#include "support/userinput.h"
 #include "calc/common/regionalsettings.h"
 #include "calc/common/twips.h"
 #include "calc/household/homeloanwindow.h"
 #include "shell/windowcatalog.h"
-#include "support/fakeframe.h"
-#include "support/messagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,20 +41,8 @@ private slots:
 private:
     QLineEdit *entry(const char *name) const { return m_window->findChild<QLineEdit *>(QLatin1String(name)); }
     QLabel *label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name)); }
-    void click(const char *button) const
-    {
-        QPushButton *pushButton = m_window->findChild<QPushButton *>(QLatin1String(button));
-        QVERIFY(pushButton);
-        QTest::mouseClick(pushButton, Qt::LeftButton);
-    }
-    void type(const char *field, const QString &text) const
-    {
-        QLineEdit *edit = entry(field);
-        QVERIFY(edit);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
+    void click(const char *button) const { clickButton(m_window.get(), button); }
+    void type(const char *field, const QString &text) const { typeInto(m_window.get(), field, text); }
     void typeEntries(const QString &perYear, const QString &years, const QString &interest,
                      const QString &principal) const
     {

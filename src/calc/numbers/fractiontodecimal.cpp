@@ -1,0 +1,30 @@
+#include "calc/numbers/fractiontodecimal.h"
+
+#include "calc/common/numberrules.h"
+
+#include <cmath>
+#include <optional>
+
+Computation computeFractionToDecimal(const QString &numerator, const QString &denominator,
+                                     const RegionalSettings &settings)
+{
+    const QString numeratorField = QStringLiteral("Text1");
+    const QString denominatorField = QStringLiteral("Text2");
+    Computation result;
+
+    const std::optional<double> top = numbers::readLenient(numerator);
+    if (!top)
+        return result.fail(numeratorField, QStringLiteral("Numerator is too large."));
+    const std::optional<double> bottom = numbers::readLenient(denominator);
+    if (!bottom)
+        return result.fail(denominatorField, QStringLiteral("Denominator is too large."));
+    // Also catches -0 and a field without a leading number, which reads as 0.
+    if (*bottom == 0)
+        return result.fail(denominatorField, QStringLiteral("Denominator must not be 0."));
+
+    const double quotient = *top / *bottom;
+    if (!std::isfinite(quotient))
+        return result.fail(denominatorField, QStringLiteral("The decimal value is too large to show."));
+    result.write(QStringLiteral("Label3"), numbers::plainText(quotient, settings));
+    return result;
+}
