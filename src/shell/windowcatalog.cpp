@@ -3,6 +3,8 @@
 #include "buttonbar/buttonbarpanel.h"
 #include "calc/household/homeloanwindow.h"
 #include "engines/equationswindow.h"
+#include "tools/helpwindow.h"
+#include "tools/numberpadwindow.h"
 
 // Each window of the suite adds one line here when it is built.
 
@@ -29,6 +31,10 @@ const QList<WindowEntry> &windowCatalog()
          [](const WindowContext &context) -> QWidget * { return new HomeLoanWindow(context); }},
         {QStringLiteral("frmEvalTest"), WindowKind::ToolWindow, 2000, 500,
          [](const WindowContext &) -> QWidget * { return new EquationsWindow; }},
+        {QStringLiteral("Pad"), WindowKind::TopLevel, 0, std::nullopt,
+         [](const WindowContext &) -> QWidget * { return new NumberPadWindow; }},
+        {QStringLiteral("frmHelp"), WindowKind::TopLevel, 0, std::nullopt,
+         [](const WindowContext &) -> QWidget * { return new HelpWindow; }},
     };
     return entries;
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+
+// The visible top-level window of that objectName (NumberPad, Help), if any.
+inline QWidget *openTopLevelWindow(const QString &name)
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
