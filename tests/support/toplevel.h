@@ -13,3 +13,12 @@ inline QWidget *openTopLevelWindow(const QString &name)
     }
     return nullptr;
 }
+
+// Deletes every top-level window a test left behind; a test's cleanup() then waits
+// for the list to be empty.
+inline void deleteTopLevelWindows()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        delete window;
+}

@@ -1,6 +1,7 @@
 #include "calc/common/twips.h"
 #include "shell/mainframe.h"
 #include "support/messagebox.h"
+#include "support/toplevel.h"
 #include "tools/aboutbox.h"
 #include "tools/machinestore.h"
 #include "tools/systeminfo.h"
@@ -71,9 +72,7 @@ private slots:
         QFile::remove(path(u"store.conf"_s));
         QFile::remove(path(u"started-first"_s));
         QFile::remove(path(u"started-second"_s));
-        const QList<QWidget *> windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows)
-            delete window;
+        deleteTopLevelWindows();
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 

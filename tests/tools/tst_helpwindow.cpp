@@ -53,9 +53,7 @@ class HelpWindowTest : public QObject
 private slots:
     void cleanup()
     {
-        const QList<QWidget *> windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows)
-            delete window;
+        deleteTopLevelWindows();
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 

@@ -74,9 +74,7 @@ private slots:
 
     void cleanup()
     {
-        const QList<QWidget *> windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows)
-            delete window;
+        deleteTopLevelWindows();
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
