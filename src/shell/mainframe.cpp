@@ -10,6 +10,7 @@
 #include "shell/frameplacement.h"
 #include "shell/framestatusbar.h"
 #include "shell/windowarrangement.h"
+#include "tools/aboutbox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -135,10 +136,12 @@ void MainFrame::createMenus()
                 connect(action, &QAction::triggered, this,
                         [this] { arrangement::arrangeIcons(m_workspace); });
                 break;
-            case Command::Online:
             case Command::About:
-                // The browser window and the About box are not part of this build yet;
-                // their entries are connected here when they are.
+                connect(action, &QAction::triggered, this, &MainFrame::showAbout);
+                break;
+            case Command::Online:
+                // The browser window is not part of this build yet; its entry is
+                // connected here when it is.
                 action->setEnabled(false);
                 break;
             case Command::None:
@@ -226,6 +229,14 @@ void MainFrame::startCurrencyProgram()
     // Not modal to the caller: the click handler returns at once.
     QMessageBox *box = calcwindow::reportFailure(this, Failure{{}, currency::failureMessage(result, program)});
     box->setObjectName(QStringLiteral("currencyMessage"));
+}
+
+// Modal, owned by the frame: no other window of the suite takes input until it
+// closes, and the command returns only then.
+void MainFrame::showAbout()
+{
+    AboutBox box(this);
+    box.exec();
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)

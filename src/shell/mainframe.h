@@ -59,6 +59,7 @@ private:
     void rebuildWindowList();
     void writePlacement();
     void closeNumberPad();
+    void showAbout();
 
     RegionalSettings m_settings;
     QLocale m_locale;

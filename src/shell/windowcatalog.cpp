@@ -15,6 +15,8 @@
 #include "calc/numbers/numbertobinarywindow.h"
 #include "calc/numbers/primenumberswindow.h"
 #include "engines/equationswindow.h"
+#include "tools/helpwindow.h"
+#include "tools/numberpadwindow.h"
 
 // Each window of the suite adds one line here when it is built.
 
@@ -65,6 +67,10 @@ const QList<WindowEntry> &windowCatalog()
          [](const WindowContext &) -> QWidget * { return new PrimeNumbersWindow; }},
         {QStringLiteral("frmEvalTest"), WindowKind::ToolWindow, 2000, 500,
          [](const WindowContext &) -> QWidget * { return new EquationsWindow; }},
+        {QStringLiteral("Pad"), WindowKind::TopLevel, 0, std::nullopt,
+         [](const WindowContext &) -> QWidget * { return new NumberPadWindow; }},
+        {QStringLiteral("frmHelp"), WindowKind::TopLevel, 0, std::nullopt,
+         [](const WindowContext &) -> QWidget * { return new HelpWindow; }},
     };
     return entries;
 }

@@ -94,7 +94,9 @@ QWidget *WindowOpener::open(const QString &name, const WindowContext &context)
             window->showNormal();
         window->show();
         window->raise();
-        window->activateWindow();
+        // A window made to show without activation (the NumberPad) leaves the focus where it is.
+        if (!window->testAttribute(Qt::WA_ShowWithoutActivating))
+            window->activateWindow();
         return window;
     }
 
