@@ -1,6 +1,10 @@
 #include "shell/windowcatalog.h"
 
 #include "buttonbar/buttonbarpanel.h"
+#include "calc/geometry/areawindow.h"
+#include "calc/geometry/circumferencewindow.h"
+#include "calc/geometry/perimeterwindow.h"
+#include "calc/geometry/righttrianglewindow.h"
 #include "calc/household/homeloanwindow.h"
 #include "engines/equationswindow.h"
 
@@ -27,6 +31,14 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("home"), WindowKind::Panel, 0, 0, buttonBarPanelCreator(QStringLiteral("home"))},
         {QStringLiteral("Amour"), WindowKind::Calculator, 1570, std::nullopt,
          [](const WindowContext &context) -> QWidget * { return new HomeLoanWindow(context); }},
+        {QStringLiteral("Trig"), WindowKind::Calculator, 2000, 600,
+         [](const WindowContext &context) -> QWidget * { return new RightTriangleWindow(context); }},
+        {QStringLiteral("Form6"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new AreaWindow(context); }},
+        {QStringLiteral("Form20"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new PerimeterWindow(context); }},
+        {QStringLiteral("Form19"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new CircumferenceWindow(context); }},
         {QStringLiteral("frmEvalTest"), WindowKind::ToolWindow, 2000, 500,
          [](const WindowContext &) -> QWidget * { return new EquationsWindow; }},
     };
