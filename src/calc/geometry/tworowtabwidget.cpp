@@ -206,9 +206,8 @@ TwoRowTabWidget::Row *TwoRowTabWidget::addRow()
     auto *row = new Row(this);
     row->setObjectName(QStringLiteral("tabRow%1").arg(m_rows.size() + 1));
     m_rows.append(row);
-    // Rows come first in the tab order, before the pages, whenever they are added.
-    if (m_rows.size() > 1)
-        setTabOrder(m_rows.at(m_rows.size() - 2), row);
+    // The rows come first in the tab order, before the pages, whenever they are added.
+    setTabOrder(m_rows.size() > 1 ? static_cast<QWidget *>(m_rows.at(m_rows.size() - 2)) : this, row);
     row->show();
     return row;
 }
