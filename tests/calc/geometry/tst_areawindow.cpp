@@ -1,11 +1,11 @@
 // The Area window as a user meets it: six tabs in two rows opening on Cylinder, a
 // Compute per tab, one Close over all tabs, and entries kept across tab switches.
+#include "support/calculatorinput.h"
 #include "support/messagebox.h"
 #include "calc/common/regionalsettings.h"
 #include "calc/common/twips.h"
 #include "calc/geometry/areawindow.h"
 #include "calc/geometry/tworowtabwidget.h"
-#include "shell/framecommands.h"
 #include "shell/windowcatalog.h"
 
 #include <QApplication>
@@ -21,16 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-class FakeFrame : public FrameCommands
-{
-public:
-    bool canOpen(const QString &) const override { return true; }
-    void openWindow(const QString &) override {}
-    void closeAll() override {}
-    void playClickSound() override {}
-    void startCurrencyProgram() override {}
-};
 
 // One tab's controls by name, in the order of the tabs.
 struct Tab {
@@ -76,26 +66,14 @@ private slots:
 private:
     TwoRowTabWidget *tabControl() const { return m_window->findChild<TwoRowTabWidget *>(u"SSTab1"_s); }
     QLineEdit *edit(const char *name) const { return m_window->findChild<QLineEdit *>(QLatin1String(name)); }
-    void type(const char *name, const QString &text) const
-    {
-        QLineEdit *entry = edit(name);
-        QVERIFY(entry && entry->isVisible());
-        QTest::mouseClick(entry, Qt::LeftButton);
-        entry->selectAll();
-        QTest::keyClicks(entry, text);
-    }
+    void type(const char *name, const QString &text) const { typeInto(m_window.get(), name, text); }
     void clickTab(int index) const
     {
         QTabBar *row = tabControl()->rowOf(index);
         QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(tabControl()->placeInRow(index)).center());
         QCOMPARE(tabControl()->currentIndex(), index);
     }
-    void click(const char *name) const
-    {
-        auto *button = m_window->findChild<QPushButton *>(QLatin1String(name));
-        QVERIFY(button && button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void click(const char *name) const { clickButton(m_window.get(), name); }
 
     RegionalSettings m_settings =
         RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -1,11 +1,11 @@
 // The Perimeter and Circumference windows as a user meets them: their drawings at
 // their places, Compute, Clear and Close.
+#include "support/calculatorinput.h"
 #include "support/messagebox.h"
 #include "calc/common/regionalsettings.h"
 #include "calc/common/twips.h"
 #include "calc/geometry/circumferencewindow.h"
 #include "calc/geometry/perimeterwindow.h"
-#include "shell/framecommands.h"
 #include "shell/windowcatalog.h"
 
 #include <QApplication>
@@ -21,16 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-class FakeFrame : public FrameCommands
-{
-public:
-    bool canOpen(const QString &) const override { return true; }
-    void openWindow(const QString &) override {}
-    void closeAll() override {}
-    void playClickSound() override {}
-    void startCurrencyProgram() override {}
-};
 
 QRect twipsRect(int x, int y, int width, int height)
 {
@@ -65,20 +55,6 @@ private:
         if (!QTest::qWaitForWindowActive(window.get()))
             return nullptr;
         return window;
-    }
-    static void type(QWidget *window, const char *name, const QString &text)
-    {
-        auto *entry = window->findChild<QLineEdit *>(QLatin1String(name));
-        QVERIFY(entry);
-        QTest::mouseClick(entry, Qt::LeftButton);
-        entry->selectAll();
-        QTest::keyClicks(entry, text);
-    }
-    static void click(QWidget *window, const char *name)
-    {
-        auto *button = window->findChild<QPushButton *>(QLatin1String(name));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
     }
     static void checkDrawingLabel(QWidget *window, const char *name, const QString &text, QPoint place)
     {
@@ -181,13 +157,13 @@ void PerimeterWindowsTest::computeAndClear()
     std::unique_ptr<QWidget> calculator = open(window);
     QVERIFY(calculator);
     for (qsizetype index = 0; index < entries.size(); ++index)
-        type(calculator.get(), qPrintable(entries.at(index)), texts.at(index));
-    click(calculator.get(), "Command1");
+        typeInto(calculator.get(), qPrintable(entries.at(index)), texts.at(index));
+    clickButton(calculator.get(), "Command1");
     auto *answerLabel = calculator->findChild<QLabel *>(answer);
     QCOMPARE(answerLabel->text(), expected);
     QVERIFY(!openMessageBox());
 
-    click(calculator.get(), "Command3");
+    clickButton(calculator.get(), "Command3");
     QVERIFY(answerLabel->text().isEmpty());
     for (const QString &entry : std::as_const(entries))
         QVERIFY(calculator->findChild<QLineEdit *>(entry)->text().isEmpty());

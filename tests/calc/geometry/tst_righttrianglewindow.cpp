@@ -1,10 +1,10 @@
 // The right triangle window as a user meets it: the drawing and boxes at their
 // places, typing two measures, Calculate, Clear and Close.
+#include "support/calculatorinput.h"
 #include "support/messagebox.h"
 #include "calc/common/regionalsettings.h"
 #include "calc/common/twips.h"
 #include "calc/geometry/righttrianglewindow.h"
-#include "shell/framecommands.h"
 #include "shell/windowcatalog.h"
 
 #include <QApplication>
@@ -20,16 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-class FakeFrame : public FrameCommands
-{
-public:
-    bool canOpen(const QString &) const override { return true; }
-    void openWindow(const QString &) override {}
-    void closeAll() override {}
-    void playClickSound() override {}
-    void startCurrencyProgram() override {}
-};
 
 QPoint twipsPoint(int x, int y)
 {
@@ -55,20 +45,8 @@ private slots:
 
 private:
     QLineEdit *box(const char *name) const { return m_window->findChild<QLineEdit *>(QLatin1String(name)); }
-    void type(const char *name, const QString &text) const
-    {
-        QLineEdit *edit = box(name);
-        QVERIFY(edit);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    void click(const char *name) const
-    {
-        auto *button = m_window->findChild<QPushButton *>(QLatin1String(name));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void type(const char *name, const QString &text) const { typeInto(m_window.get(), name, text); }
+    void click(const char *name) const { clickButton(m_window.get(), name); }
     QStringList texts() const
     {
         QStringList result;
