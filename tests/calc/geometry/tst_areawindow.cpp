@@ -1,7 +1,8 @@
 // The Area window as a user meets it: six tabs in two rows opening on Cylinder, a
 // Compute per tab, one Close over all tabs, and entries kept across tab switches.
-#include "support/calculatorinput.h"
+#include "support/fakeframe.h"
 #include "support/messagebox.h"
+#include "support/userinput.h"
 #include "calc/common/regionalsettings.h"
 #include "calc/common/twips.h"
 #include "calc/geometry/areawindow.h"

@@ -1,7 +1,8 @@
 // The Perimeter and Circumference windows as a user meets them: their drawings at
 // their places, Compute, Clear and Close.
-#include "support/calculatorinput.h"
+#include "support/fakeframe.h"
 #include "support/messagebox.h"
+#include "support/userinput.h"
 #include "calc/common/regionalsettings.h"
 #include "calc/common/twips.h"
 #include "calc/geometry/circumferencewindow.h"

@@ -1,7 +1,8 @@
 // The right triangle window as a user meets it: the drawing and boxes at their
 // places, typing two measures, Calculate, Clear and Close.
-#include "support/calculatorinput.h"
+#include "support/fakeframe.h"
 #include "support/messagebox.h"
+#include "support/userinput.h"
 #include "calc/common/regionalsettings.h"
 #include "calc/common/twips.h"
 #include "calc/geometry/righttrianglewindow.h"
