@@ -8,6 +8,10 @@
 #include "calc/household/appliancecostwindow.h"
 #include "calc/household/autocostswindow.h"
 #include "calc/household/debtindicatorwindow.h"
+#include "calc/geometry/areawindow.h"
+#include "calc/geometry/circumferencewindow.h"
+#include "calc/geometry/perimeterwindow.h"
+#include "calc/geometry/righttrianglewindow.h"
 #include "calc/household/homeloanwindow.h"
 #include "calc/household/salestaxwindow.h"
 #include "calc/household/yearsownedhelpdialog.h"
@@ -65,6 +69,14 @@ const QList<WindowEntry> &windowCatalog()
          [](const WindowContext &context) -> QWidget * { return new NumberToBinaryWindow(context); }},
         {QStringLiteral("frmPrime"), WindowKind::Calculator, 1570, std::nullopt,
          [](const WindowContext &) -> QWidget * { return new PrimeNumbersWindow; }},
+        {QStringLiteral("Trig"), WindowKind::Calculator, 2000, 600,
+         [](const WindowContext &context) -> QWidget * { return new RightTriangleWindow(context); }},
+        {QStringLiteral("Form6"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new AreaWindow(context); }},
+        {QStringLiteral("Form20"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new PerimeterWindow(context); }},
+        {QStringLiteral("Form19"), WindowKind::Calculator, 1570, std::nullopt,
+         [](const WindowContext &context) -> QWidget * { return new CircumferenceWindow(context); }},
         {QStringLiteral("frmEvalTest"), WindowKind::ToolWindow, 2000, 500,
          [](const WindowContext &) -> QWidget * { return new EquationsWindow; }},
         {QStringLiteral("Pad"), WindowKind::TopLevel, 0, std::nullopt,

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/common/computation.h"
+#include "calc/common/regionalsettings.h"
+
+#include <QString>
+
+// The right triangle's five boxes as the user left them. The right angle is at the
+// bottom-left corner: a is the vertical leg, b the bottom leg, A the angle at the top
+// corner (opposite b) and B the angle at the right-hand corner (opposite a), in degrees.
+struct RightTriangleBoxes {
+    QString hypotenuse; // Text1, c
+    QString sideA;      // Text2, a
+    QString sideB;      // Text3, b
+    QString angleA;     // Text4, A
+    QString angleB;     // Text5, B
+};
+
+// Fills in the empty boxes from the known ones. Ten tests run in a fixed order, each
+// on the boxes as the tests before it left them; a test whose three boxes are empty
+// writes them, each as a number with 2 decimals. Stops with a Failure at a zero
+// divisor or the root of a negative number; the writes before it stand.
+Computation solveRightTriangle(const RightTriangleBoxes &boxes, const RegionalSettings &settings);
