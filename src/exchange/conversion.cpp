@@ -22,8 +22,8 @@ constexpr double largestFixedAmount = 1e15;
 
 QString rateLine(const QString &from, double rate, const QString &to, const RegionalSettings &settings)
 {
-    return QStringLiteral("1 ") + from + QStringLiteral(" = ") + numbers::plainText(rate, settings, rateDigits) +
-           QLatin1Char(' ') + to;
+    return QStringLiteral("1 ") + from + QStringLiteral(" = ") +
+           numbers::plainText(rate, settings, rateDigits) + QLatin1Char(' ') + to;
 }
 
 QString amountText(double amount, const RegionalSettings &settings)
@@ -43,9 +43,9 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
     if (!fromRate || !toRate) {
         for (const QString &answer : {rateAnswer, inverseRateAnswer, resultAnswer})
             result.write(answer, QString());
-        return result.fail(QStringLiteral("cboTo"), QStringLiteral("There is no rate for ") +
-                                                        (fromRate ? entries.to : entries.from) +
-                                                        QStringLiteral(". Please import a daily rates file."));
+        return result.fail(QStringLiteral("cboTo"),
+                           QStringLiteral("There is no rate for ") + (fromRate ? entries.to : entries.from) +
+                               QStringLiteral(". Please import a daily rates file."));
     }
 
     const double rate = *toRate / *fromRate;
@@ -117,9 +117,11 @@ QString aboutText(const RateTable &table, const QLocale &locale)
     if (!table.date.isValid()) {
         inUse = QStringLiteral("No rates are in use yet.");
     } else {
-        inUse = QStringLiteral("The rates in use are those of ") + locale.toString(table.date, QLocale::LongFormat) +
-                (table.origin.isEmpty() ? QStringLiteral(", as shipped with the program.")
-                                        : QStringLiteral(", imported from ") + table.origin + QLatin1Char('.'));
+        inUse =
+            QStringLiteral("The rates in use are those of ") +
+            locale.toString(table.date, QLocale::LongFormat) +
+            (table.origin.isEmpty() ? QStringLiteral(", as shipped with the program.")
+                                    : QStringLiteral(", imported from ") + table.origin + QLatin1Char('.'));
         if (!table.setByHand.isEmpty())
             inUse += QStringLiteral(" Set by hand: ") + table.setByHand.join(QStringLiteral(", ")) +
                      QLatin1Char('.');
@@ -128,11 +130,12 @@ QString aboutText(const RateTable &table, const QLocale &locale)
                           "reference rates published by the European Central Bank, through the euro for "
                           "every pair.\n\n") +
            inUse +
-           QStringLiteral("\n\nExchange never connects to the network. To bring the rates up to date, save the "
-                          "bank's daily rates file from www.ecb.europa.eu (eurofxref-daily.xml, or "
-                          "eurofxref.csv from eurofxref.zip) and choose \u201CImport rates\u2026\u201D.\n\n"
-                          "The reference rates are for information: banks and card issuers add their own "
-                          "margins.");
+           QStringLiteral(
+               "\n\nExchange never connects to the network. To bring the rates up to date, save the "
+               "bank's daily rates file from www.ecb.europa.eu (eurofxref-daily.xml, or "
+               "eurofxref.csv from eurofxref.zip) and choose \u201CImport rates\u2026\u201D.\n\n"
+               "The reference rates are for information: banks and card issuers add their own "
+               "margins.");
 }
 
 } // namespace conversion

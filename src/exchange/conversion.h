@@ -20,8 +20,7 @@ inline const QString resultAnswer = QStringLiteral("lblResult");
 inline const QString rateAnswer = QStringLiteral("lblRate");
 inline const QString inverseRateAnswer = QStringLiteral("lblInverseRate");
 
-struct Entries
-{
+struct Entries {
     QString amount; // read strictly in the regional format
     QString from;   // ISO codes
     QString to;

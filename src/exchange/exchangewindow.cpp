@@ -87,14 +87,16 @@ QString ExchangeWindow::currencyOf(const QComboBox *box) const
 
 void ExchangeWindow::convert(Report report)
 {
-    const conversion::Entries entries{m_ui->txtAmount->text(), currencyOf(m_ui->cboFrom), currencyOf(m_ui->cboTo)};
+    const conversion::Entries entries{m_ui->txtAmount->text(), currencyOf(m_ui->cboFrom),
+                                      currencyOf(m_ui->cboTo)};
     const Computation computation = conversion::convert(entries, m_table, m_settings);
     for (const Write &write : computation.writes) {
         if (auto *label = findChild<QLabel *>(write.target))
             label->setText(write.text);
     }
     m_ui->lblAmountNote->setText(computation.failure ? computation.failure->message : QString());
-    m_ui->lblRatesDate->setText(conversion::ratesDateText(m_table, QDate::currentDate(), m_locale, m_settings));
+    m_ui->lblRatesDate->setText(
+        conversion::ratesDateText(m_table, QDate::currentDate(), m_locale, m_settings));
     if (report == Report::MessageBox && computation.failure)
         reportFailure(this, *computation.failure, messageTitle);
 }
@@ -102,9 +104,13 @@ void ExchangeWindow::convert(Report report)
 void ExchangeWindow::swapCurrencies()
 {
     const int from = m_ui->cboFrom->currentIndex();
-    const QSignalBlocker blocker(m_ui->cboFrom); // one conversion for the swap, not two
-    m_ui->cboFrom->setCurrentIndex(m_ui->cboTo->currentIndex());
-    m_ui->cboTo->setCurrentIndex(from);
+    {
+        // One conversion for the swap, not one for each list.
+        const QSignalBlocker fromBlocker(m_ui->cboFrom);
+        const QSignalBlocker toBlocker(m_ui->cboTo);
+        m_ui->cboFrom->setCurrentIndex(m_ui->cboTo->currentIndex());
+        m_ui->cboTo->setCurrentIndex(from);
+    }
     convert(Report::Inline);
 }
 
@@ -134,9 +140,9 @@ void ExchangeWindow::fillCurrencies()
 
 void ExchangeWindow::chooseFileToImport()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Import Rates"), m_importFolder,
-        QStringLiteral("Daily reference rates (*.csv *.xml);;All files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Import Rates"), m_importFolder,
+                                     QStringLiteral("Daily reference rates (*.csv *.xml);;All files (*)"));
     if (path.isEmpty())
         return;
     m_importFolder = QFileInfo(path).absolutePath();
@@ -181,8 +187,7 @@ void ExchangeWindow::useRates(RateTable table, const QString &inUse)
     const QString problem = m_store.save(m_table);
     if (!problem.isEmpty())
         showMessage(QStringLiteral("storeMessage"),
-                    inUse + QStringLiteral(", but could not be saved for the next start:\n\n") +
-                        problem);
+                    inUse + QStringLiteral(", but could not be saved for the next start:\n\n") + problem);
 }
 
 void ExchangeWindow::showAbout()

@@ -16,11 +16,10 @@ class QComboBox;
 
 // What the window is built from: the program passes the system's regional settings
 // and the standard data location; tests pass their own.
-struct ExchangeSetup
-{
+struct ExchangeSetup {
     RegionalSettings settings;
-    QLocale locale;          // dates
-    QString ratesFilePath;   // where the user's rates are kept
+    QLocale locale;        // dates
+    QString ratesFilePath; // where the user's rates are kept
 };
 
 // The converter `Exchange`: an amount, a "from" and a "to" currency with a swap

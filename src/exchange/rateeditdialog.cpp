@@ -10,8 +10,8 @@
 
 using namespace calcwindow;
 
-RateEditDialog::RateEditDialog(const RateTable &table, const QString &currency, const RegionalSettings &settings,
-                               QWidget *parent)
+RateEditDialog::RateEditDialog(const RateTable &table, const QString &currency,
+                               const RegionalSettings &settings, QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::dlgEditRate>()), m_table(table), m_settings(settings)
 {
     m_ui->setupUi(this);
@@ -30,7 +30,8 @@ RateEditDialog::RateEditDialog(const RateTable &table, const QString &currency, 
     m_ui->cmdOK->setDefault(true);
 
     for (auto it = table.rates.constBegin(); it != table.rates.constEnd(); ++it)
-        m_ui->cboCurrency->addItem(it.key() + QStringLiteral("  ") + exchange::currencyName(it.key()), it.key());
+        m_ui->cboCurrency->addItem(it.key() + QStringLiteral("  ") + exchange::currencyName(it.key()),
+                                   it.key());
     const int chosen = m_ui->cboCurrency->findData(currency);
     m_ui->cboCurrency->setCurrentIndex(chosen >= 0 ? chosen : 0);
     showRateOf(m_ui->cboCurrency->currentIndex());
@@ -58,7 +59,8 @@ void RateEditDialog::showRateOf(int index)
 
 void RateEditDialog::confirm()
 {
-    const auto typed = conversion::readTypedRate(m_ui->txtRate->text(), m_ui->txtRate->objectName(), m_settings);
+    const auto typed =
+        conversion::readTypedRate(m_ui->txtRate->text(), m_ui->txtRate->objectName(), m_settings);
     if (const auto *failure = std::get_if<Failure>(&typed)) {
         reportFailure(this, *failure, QStringLiteral("Exchange"));
         return;

@@ -18,9 +18,13 @@ namespace ratesfile
 namespace
 {
 
+// A text from the file, in quotes; a long one is cut short, so that a file of junk
+// cannot blow the message up.
 QString quoted(QStringView text)
 {
-    return u'\u201C' + text.toString() + u'\u201D';
+    constexpr qsizetype longest = 32;
+    const QString shown = text.size() > longest ? text.left(longest).toString() + u'\u2026' : text.toString();
+    return u'\u201C' + shown + u'\u201D';
 }
 
 Problem at(const QString &where, const QString &message)
@@ -125,17 +129,19 @@ Reading readCsv(const QString &text)
         return at(lineName(1), QStringLiteral("the first field must be ") + quoted(u"Date") +
                                    QStringLiteral(", not ") + quoted(header.first()) + QLatin1Char('.'));
     if (header.size() < 2)
-        return at(lineName(1), QStringLiteral("no currency codes follow ") + quoted(u"Date") + QLatin1Char('.'));
+        return at(lineName(1),
+                  QStringLiteral("no currency codes follow ") + quoted(u"Date") + QLatin1Char('.'));
     if (lines.size() < 2)
         return at(lineName(2), QStringLiteral("the line of rates is missing."));
     if (lines.size() > 2)
-        return at(lineName(3), QStringLiteral("a daily rates file holds one line of rates; this one holds more."));
+        return at(lineName(3),
+                  QStringLiteral("a daily rates file holds one line of rates; this one holds more."));
 
     const QStringList values = csvFields(lines.at(1));
     if (values.size() != header.size())
-        return at(lineName(2), QStringLiteral("line 1 has %1 fields, this one has %2.")
-                                   .arg(header.size())
-                                   .arg(values.size()));
+        return at(
+            lineName(2),
+            QStringLiteral("line 1 has %1 fields, this one has %2.").arg(header.size()).arg(values.size()));
 
     RateTable table;
     table.date = csvDate(values.first());
@@ -197,13 +203,14 @@ Reading readXml(const QByteArray &contents)
                                      QStringLiteral("); a daily rates file holds one day."));
             table.date = isoDate(time);
             if (!table.date.isValid())
-                return at(where, QStringLiteral("the time ") + quoted(time) + QStringLiteral(" is not a date."));
+                return at(where,
+                          QStringLiteral("the time ") + quoted(time) + QStringLiteral(" is not a date."));
             dayDepth = depth;
             dayLine = xml.lineNumber();
         } else if (attributes.hasAttribute(QLatin1StringView("currency"))) {
             const QString code = attributes.value(QLatin1StringView("currency")).trimmed().toString();
             if (dayDepth == 0)
-                return at(where, QStringLiteral("the rate of ") + code +
+                return at(where, QStringLiteral("the rate of ") + quoted(code) +
                                      QStringLiteral(" stands outside a Cube with a time."));
             const QString rate = attributes.value(QLatin1StringView("rate")).trimmed().toString();
             if (const QString problem = addRate(table, code, rate); !problem.isEmpty())
@@ -214,9 +221,11 @@ Reading readXml(const QByteArray &contents)
         return Problem{lineName(xml.lineNumber()) + QStringLiteral(", column %1: ").arg(xml.columnNumber()) +
                        xml.errorString()};
     if (!table.date.isValid())
-        return Problem{QStringLiteral("No element Cube with a time was found: this is not a daily rates file.")};
+        return Problem{
+            QStringLiteral("No element Cube with a time was found: this is not a daily rates file.")};
     if (table.rates.isEmpty())
-        return at(lineName(dayLine) + QStringLiteral(", element Cube"), QStringLiteral("the day holds no rates."));
+        return at(lineName(dayLine) + QStringLiteral(", element Cube"),
+                  QStringLiteral("the day holds no rates."));
     return table;
 }
 
@@ -232,7 +241,8 @@ Reading readRates(const QByteArray &contents)
 
 Reading readFile(const QString &path)
 {
-    const QString tooLarge = QStringLiteral("The file is larger than 1 MB; a daily rates file is about 2 kB.");
+    const QString tooLarge =
+        QStringLiteral("The file is larger than 1 MB; a daily rates file is about 2 kB.");
     QFile file(path);
     if (file.size() > maximumSize)
         return Problem{tooLarge};

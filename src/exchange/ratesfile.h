@@ -17,8 +17,7 @@ namespace ratesfile
 constexpr qint64 maximumSize = 1024 * 1024;
 
 // Why a file could not be read, in plain words for the user.
-struct Problem
-{
+struct Problem {
     QString message;
     bool operator==(const Problem &) const = default;
 };

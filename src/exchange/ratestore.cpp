@@ -53,7 +53,8 @@ std::variant<RateTable, QString> fromJson(const QByteArray &contents)
     for (auto it = rates.constBegin(); it != rates.constEnd(); ++it) {
         const double rate = it.value().toDouble(-1.0);
         if (it.key() == exchange::euro || !exchange::isKnownCurrency(it.key()))
-            return QStringLiteral("it names an unknown currency, \u201C") + it.key() + QStringLiteral("\u201D.");
+            return QStringLiteral("it names an unknown currency, \u201C") + it.key() +
+                   QStringLiteral("\u201D.");
         if (!it.value().isDouble() || !std::isfinite(rate) || !(rate > 0))
             return QStringLiteral("the rate of ") + it.key() + QStringLiteral(" is not a positive number.");
         table.rates.insert(it.key(), rate);
@@ -98,11 +99,11 @@ RateStore::Loaded RateStore::load() const
     // Keep the damaged file for the user to look at; the next save would replace it.
     const QString aside = m_filePath + QStringLiteral(".damaged-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    const QString where = QFile::rename(m_filePath, aside)
-                              ? QStringLiteral("It was kept as ") + QDir::toNativeSeparators(aside) +
-                                    QLatin1Char('.')
-                              : QStringLiteral("It could not be set aside and will be replaced when "
-                                               "the rates are next changed.");
+    const QString where =
+        QFile::rename(m_filePath, aside)
+            ? QStringLiteral("It was kept as ") + QDir::toNativeSeparators(aside) + QLatin1Char('.')
+            : QStringLiteral("It could not be set aside and will be replaced when "
+                             "the rates are next changed.");
     return {std::nullopt, QStringLiteral("The saved rates in ") + QDir::toNativeSeparators(m_filePath) +
                               QStringLiteral(" could not be read: ") + problem + QLatin1Char(' ') + where};
 }

@@ -16,8 +16,7 @@ public:
     // The standard place: "rates.json" in the program's data location.
     static QString defaultFilePath();
 
-    struct Loaded
-    {
+    struct Loaded {
         std::optional<RateTable> table; // empty: no saved rates, or unreadable ones
         QString problem;                // why a saved file could not be used; empty if none
     };

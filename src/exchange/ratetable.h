@@ -8,8 +8,7 @@
 
 // One day's euro reference rates: how many units of each currency one euro buys.
 // Every conversion goes through the euro, so the table needs no other pairs.
-struct RateTable
-{
+struct RateTable {
     QDate date;                  // the day the rates were published for
     QMap<QString, double> rates; // per euro, by ISO code; the euro itself is implicit
     QStringList setByHand;       // codes whose rate the user typed in, in the order typed

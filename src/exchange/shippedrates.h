@@ -9,8 +9,7 @@ ratesfile::Reading shippedRates();
 
 // The rates to start with: the user's saved ones, else the shipped ones. `problem`
 // tells the user what went wrong on the way (a damaged saved file), if anything.
-struct StartingRates
-{
+struct StartingRates {
     RateTable table;
     QString problem;
 };

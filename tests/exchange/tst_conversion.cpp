@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const RegionalSettings unitedStates = RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+const RegionalSettings unitedStates =
+    RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 const RegionalSettings german = RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
 
 RateTable shipped()
@@ -49,11 +50,12 @@ private slots:
         // CHF 0.9175, ISK 145.20, KRW 1730.68, INR 106.9265, ZAR 19.0170 per euro.
         QTest::newRow("EUR to USD") << false << u"100"_s << u"EUR"_s << u"USD"_s << u"117.94 USD"_s
                                     << u"1 EUR = 1.1794 USD"_s << u"1 USD = 0.8478888 EUR"_s;
-        QTest::newRow("EUR to JPY, grouped") << false << u"100"_s << u"EUR"_s << u"JPY"_s << u"18,527.00 JPY"_s
-                                             << u"1 EUR = 185.27 JPY"_s << u"1 JPY = 0.005397528 EUR"_s;
+        QTest::newRow("EUR to JPY, grouped")
+            << false << u"100"_s << u"EUR"_s << u"JPY"_s << u"18,527.00 JPY"_s << u"1 EUR = 185.27 JPY"_s
+            << u"1 JPY = 0.005397528 EUR"_s;
         QTest::newRow("EUR to IDR, grouped amount typed")
-            << false << u"1,234.56"_s << u"EUR"_s << u"IDR"_s << u"24,567,744.00 IDR"_s << u"1 EUR = 19900 IDR"_s
-            << u"1 IDR = 5.025126E-05 EUR"_s;
+            << false << u"1,234.56"_s << u"EUR"_s << u"IDR"_s << u"24,567,744.00 IDR"_s
+            << u"1 EUR = 19900 IDR"_s << u"1 IDR = 5.025126E-05 EUR"_s;
         QTest::newRow("EUR to USD, half a cent rounds away from zero")
             << false << u"2.5"_s << u"EUR"_s << u"USD"_s << u"2.95 USD"_s << u"1 EUR = 1.1794 USD"_s
             << u"1 USD = 0.8478888 EUR"_s;
@@ -73,18 +75,20 @@ private slots:
                                     << u"1 INR = 0.1778511 ZAR"_s << u"1 ZAR = 5.62268 INR"_s;
         QTest::newRow("USD to GBP, negative") << false << u"-20"_s << u"USD"_s << u"GBP"_s << u"-14.72 GBP"_s
                                               << u"1 USD = 0.7358827 GBP"_s << u"1 GBP = 1.358912 USD"_s;
-        QTest::newRow("IDR to USD, a million") << false << u"1000000"_s << u"IDR"_s << u"USD"_s << u"59.27 USD"_s
-                                               << u"1 IDR = 5.926633E-05 USD"_s << u"1 USD = 16872.99 IDR"_s;
+        QTest::newRow("IDR to USD, a million")
+            << false << u"1000000"_s << u"IDR"_s << u"USD"_s << u"59.27 USD"_s
+            << u"1 IDR = 5.926633E-05 USD"_s << u"1 USD = 16872.99 IDR"_s;
         QTest::newRow("USD to USD") << false << u"$1,000"_s << u"USD"_s << u"USD"_s << u"1,000.00 USD"_s
                                     << u"1 USD = 1 USD"_s << u"1 USD = 1 USD"_s;
-        QTest::newRow("EUR to USD, fifteen digits and more") << false << u"1E+15"_s << u"EUR"_s << u"USD"_s
-                                                             << u"1.1794E+15 USD"_s << u"1 EUR = 1.1794 USD"_s
-                                                             << u"1 USD = 0.8478888 EUR"_s;
-        QTest::newRow("EUR to USD, 1E+308 still in range") << false << u"1E+308"_s << u"EUR"_s << u"USD"_s
-                                                           << u"1.1794E+308 USD"_s << u"1 EUR = 1.1794 USD"_s
-                                                           << u"1 USD = 0.8478888 EUR"_s;
-        QTest::newRow("EUR to USD, German") << true << u"1.234,56"_s << u"EUR"_s << u"USD"_s << u"1.456,04 USD"_s
-                                            << u"1 EUR = 1,1794 USD"_s << u"1 USD = 0,8478888 EUR"_s;
+        QTest::newRow("EUR to USD, fifteen digits and more")
+            << false << u"1E+15"_s << u"EUR"_s << u"USD"_s << u"1.1794E+15 USD"_s << u"1 EUR = 1.1794 USD"_s
+            << u"1 USD = 0.8478888 EUR"_s;
+        QTest::newRow("EUR to USD, 1E+308 still in range")
+            << false << u"1E+308"_s << u"EUR"_s << u"USD"_s << u"1.1794E+308 USD"_s << u"1 EUR = 1.1794 USD"_s
+            << u"1 USD = 0.8478888 EUR"_s;
+        QTest::newRow("EUR to USD, German")
+            << true << u"1.234,56"_s << u"EUR"_s << u"USD"_s << u"1.456,04 USD"_s << u"1 EUR = 1,1794 USD"_s
+            << u"1 USD = 0,8478888 EUR"_s;
     }
 
     void convertsThroughTheEuro()
@@ -100,9 +104,8 @@ private slots:
         const Computation computation =
             conversion::convert({amount, from, to}, shipped(), inGerman ? german : unitedStates);
         QCOMPARE(computation.failure, std::nullopt);
-        const QList<Write> expected = {{u"lblRate"_s, rate},
-                                       {u"lblInverseRate"_s, inverseRate},
-                                       {u"lblResult"_s, result}};
+        const QList<Write> expected = {
+            {u"lblRate"_s, rate}, {u"lblInverseRate"_s, inverseRate}, {u"lblResult"_s, result}};
         QCOMPARE(computation.writes, expected);
     }
 
@@ -124,10 +127,11 @@ private slots:
         QTest::newRow("German decimal comma under US settings") << u"1,5"_s << u"USD"_s << notANumber;
         QTest::newRow("1 MB of digits") << QString(1024 * 1024, u'9') << u"USD"_s << notANumber;
         QTest::newRow("1 MB of letters") << QString(1024 * 1024, u'x') << u"USD"_s << notANumber;
-        QTest::newRow("1E+308 times the rate of JPY") << u"1E+308"_s << u"JPY"_s
-                                                      << u"The converted amount is beyond the number range."_s;
+        QTest::newRow("1E+308 times the rate of JPY")
+            << u"1E+308"_s << u"JPY"_s << u"The converted amount is beyond the number range."_s;
         QTest::newRow("largest double times the rate of USD")
-            << u"-1.79769313486232E+308"_s << u"USD"_s << u"The converted amount is beyond the number range."_s;
+            << u"-1.79769313486232E+308"_s << u"USD"_s
+            << u"The converted amount is beyond the number range."_s;
     }
 
     void badAmountsFailAfterTheRateLines()
@@ -172,7 +176,7 @@ private slots:
     {
         QTest::addColumn<bool>("inGerman");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("rate");      // when sound
+        QTest::addColumn<double>("rate");     // when sound
         QTest::addColumn<QString>("message"); // empty: sound
 
         QTest::newRow("plain") << false << u"1.2"_s << 1.2 << QString();
@@ -204,18 +208,20 @@ private slots:
         QTest::addColumn<QStringList>("setByHand");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("same day") << QDate(2026, 2, 6) << QStringList() << u"Rates of Friday, February 6, 2026 "
-                                                                           u"(published today)"_s;
+        QTest::newRow("same day") << QDate(2026, 2, 6) << QStringList()
+                                  << u"Rates of Friday, February 6, 2026 "
+                                     u"(published today)"_s;
         QTest::newRow("a day later") << QDate(2026, 2, 7) << QStringList()
                                      << u"Rates of Friday, February 6, 2026 (1 day old)"_s;
-        QTest::newRow("months later") << QDate(2026, 12, 13) << QStringList()
-                                      << u"Rates of Friday, February 6, 2026 (310 days old)"_s;
-        QTest::newRow("years later, grouped") << QDate(2030, 1, 1) << QStringList()
-                                              << u"Rates of Friday, February 6, 2026 (1,425 days old)"_s;
+        QTest::newRow("months later")
+            << QDate(2026, 12, 13) << QStringList() << u"Rates of Friday, February 6, 2026 (310 days old)"_s;
+        QTest::newRow("years later, grouped")
+            << QDate(2030, 1, 1) << QStringList() << u"Rates of Friday, February 6, 2026 (1,425 days old)"_s;
         QTest::newRow("clock behind") << QDate(2026, 1, 1) << QStringList()
                                       << u"Rates of Friday, February 6, 2026 (dated after today)"_s;
-        QTest::newRow("set by hand") << QDate(2026, 2, 9) << QStringList{u"USD"_s, u"GBP"_s}
-                                     << u"Rates of Friday, February 6, 2026 (3 days old); set by hand: USD, GBP"_s;
+        QTest::newRow("set by hand")
+            << QDate(2026, 2, 9) << QStringList{u"USD"_s, u"GBP"_s}
+            << u"Rates of Friday, February 6, 2026 (3 days old); set by hand: USD, GBP"_s;
     }
 
     void ratesDateLine()
@@ -245,8 +251,9 @@ private slots:
         table.origin = u"eurofxref-daily.xml"_s;
         table.setByHand = {u"USD"_s};
         about = conversion::aboutText(table, locale);
-        QVERIFY(about.contains(u"of Friday, February 6, 2026, imported from eurofxref-daily.xml. Set by hand: "
-                               u"USD."_s));
+        QVERIFY(
+            about.contains(u"of Friday, February 6, 2026, imported from eurofxref-daily.xml. Set by hand: "
+                           u"USD."_s));
     }
 };
 

@@ -68,15 +68,16 @@ private slots:
         qputenv("QUORVI_LAUNCH_TEST", token);
 
         const QLocale locale(QLocale::English, QLocale::UnitedStates);
-        MainFrame frame(FrameSetup{RegionalSettings::fromLocale(locale), locale, {}, programDir,
-                                   ClickSound::Output::None});
+        MainFrame frame(FrameSetup{
+            RegionalSettings::fromLocale(locale), locale, {}, programDir, ClickSound::Output::None});
         frame.showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         frame.findChild<QAction *>(u"mnuCurrent"_s)->trigger();
         QVERIFY(!frame.findChild<QMessageBox *>(u"currencyMessage"_s));
 
         std::optional<qint64> pid;
-        QTRY_VERIFY_WITH_TIMEOUT((pid = processWithEnvironment("QUORVI_LAUNCH_TEST=" + token)).has_value(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((pid = processWithEnvironment("QUORVI_LAUNCH_TEST=" + token)).has_value(),
+                                 20000);
         QCOMPARE(QFileInfo(u"/proc/%1/exe"_s.arg(*pid)).canonicalFilePath(),
                  QFileInfo(programDir + u"/Exchange"_s).canonicalFilePath());
 

@@ -1,10 +1,10 @@
 // The Exchange window as a user meets it: typing and picking currencies converts at
 // once, bad amounts are reported, files are imported or refused, a rate is set by hand,
 // and the rates in use come back at the next start.
-#include "support/messagebox.h"
 #include "calc/common/twips.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/ratestore.h"
+#include "support/messagebox.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -48,7 +48,10 @@ private:
         return file.fileName();
     }
 
-    QString text(const char *label) const { return m_window->findChild<QLabel *>(QLatin1String(label))->text(); }
+    QString text(const char *label) const
+    {
+        return m_window->findChild<QLabel *>(QLatin1String(label))->text();
+    }
     QLineEdit *amount() const { return m_window->findChild<QLineEdit *>(u"txtAmount"_s); }
     QComboBox *combo(const char *name) const { return m_window->findChild<QComboBox *>(QLatin1String(name)); }
     void click(QWidget *parent, const char *button) const
@@ -181,18 +184,39 @@ private slots:
         QVERIFY(!openMessageBox());
     }
 
+    void malformedImportKeepsTheRatesInUse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("problem");
+
+        QTest::newRow("CSV") << u"broken.csv"_s
+                             << QByteArray("Date, USD, JPY, \n06 February 2026, 1.1794, N/A, \n")
+                             << u"Line 2: JPY has no rate."_s;
+        QTest::newRow("XML")
+            << u"broken.xml"_s
+            << QByteArray("<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\">\n"
+                          "<Cube><Cube time='2026-02-06'><Cube currency='USD' rate='0'/>")
+            << u"Line 2, element Cube: the rate of USD must be greater than 0, not \u201C0\u201D."_s;
+        QTest::newRow("over 1 MB") << u"large.csv"_s << QByteArray(2 * 1024 * 1024, '\n')
+                                   << u"The file is larger than 1 MB; a daily rates file is about 2 kB."_s;
+    }
+
     void malformedImportKeepsTheRatesInUse()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, problem);
+
         const RateTable before = m_window->rates();
-        const QString file = writeFile(u"broken.csv"_s, "Date, USD, JPY, \n06 February 2026, 1.1794, N/A, \n");
-        m_window->importFile(file);
+        m_window->importFile(writeFile(name, contents));
 
         QMessageBox *box = openMessageBox();
         QVERIFY(box);
         QCOMPARE(box->objectName(), u"importMessage"_s);
         QCOMPARE(box->windowTitle(), u"Exchange"_s);
-        QCOMPARE(box->text(), u"The rates were not imported.\n\nbroken.csv: Line 2: JPY has no rate.\n\n"
-                              u"The rates in use are unchanged."_s);
+        QCOMPARE(box->text(), u"The rates were not imported.\n\n"_s + name + u": "_s + problem +
+                                  u"\n\nThe rates in use are unchanged."_s);
         box->accept();
         QCOMPARE(m_window->rates(), before);
         QCOMPARE(text("lblResult"), u"117.94 USD"_s);

@@ -74,24 +74,22 @@ private slots:
             table(QDate(2026, 2, 20), {{u"USD"_s, 1.1767}, {u"JPY"_s, 182.63}, {u"GBP"_s, 0.8728}});
 
         QTest::newRow("CSV as published")
-            << QByteArray("Date, USD, JPY, GBP, \n20 February 2026, 1.1767, 182.63, 0.87280, \n") << february20;
+            << QByteArray("Date, USD, JPY, GBP, \n20 February 2026, 1.1767, 182.63, 0.87280, \n")
+            << february20;
         QTest::newRow("CSV with byte order mark, CRLF, no trailing commas")
             << QByteArray("\xEF\xBB\xBF"
                           "Date,USD,JPY,GBP\r\n20 February 2026,1.1767,182.63,0.87280\r\n\r\n")
             << february20;
-        QTest::newRow("CSV with an ISO date")
-            << QByteArray("Date, USD, \n2026-02-06, 1.1794, \n")
-            << table(QDate(2026, 2, 6), {{u"USD"_s, 1.1794}});
-        QTest::newRow("CSV with a single-digit day")
-            << QByteArray("Date, USD, \n6 February 2026, 1.1794, \n")
-            << table(QDate(2026, 2, 6), {{u"USD"_s, 1.1794}});
-        QTest::newRow("XML as published")
-            << xmlFile("\t\t<Cube time='2026-02-20'>\n"
-                       "\t\t\t<Cube currency='USD' rate='1.1767'/>\n"
-                       "\t\t\t<Cube currency='JPY' rate='182.63'/>\n"
-                       "\t\t\t<Cube currency='GBP' rate='0.87280'/>\n"
-                       "\t\t</Cube>\n")
-            << february20;
+        QTest::newRow("CSV with an ISO date") << QByteArray("Date, USD, \n2026-02-06, 1.1794, \n")
+                                              << table(QDate(2026, 2, 6), {{u"USD"_s, 1.1794}});
+        QTest::newRow("CSV with a single-digit day") << QByteArray("Date, USD, \n6 February 2026, 1.1794, \n")
+                                                     << table(QDate(2026, 2, 6), {{u"USD"_s, 1.1794}});
+        QTest::newRow("XML as published") << xmlFile("\t\t<Cube time='2026-02-20'>\n"
+                                                     "\t\t\t<Cube currency='USD' rate='1.1767'/>\n"
+                                                     "\t\t\t<Cube currency='JPY' rate='182.63'/>\n"
+                                                     "\t\t\t<Cube currency='GBP' rate='0.87280'/>\n"
+                                                     "\t\t</Cube>\n")
+                                          << february20;
         QTest::newRow("XML with prefixed namespaces and double quotes")
             << QByteArray("<ns0:Envelope xmlns:ns0=\"http://www.gesmes.org/xml/2002-08-01\" "
                           "xmlns:ns1=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">"
@@ -123,6 +121,10 @@ private slots:
         QTest::newRow("CSV, first field not Date")
             << QByteArray("Datum, USD, \n06 February 2026, 1.1794, \n")
             << u"Line 1: the first field must be \u201CDate\u201D, not \u201CDatum\u201D."_s;
+        QTest::newRow("CSV, a megabyte of junk, cut short in the message")
+            << QByteArray(1000000, 'x')
+            << u"Line 1: the first field must be \u201CDate\u201D, not "
+               u"\u201Cxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\u201D."_s;
         QTest::newRow("CSV, no codes") << QByteArray("Date, \n06 February 2026, \n")
                                        << u"Line 1: no currency codes follow \u201CDate\u201D."_s;
         QTest::newRow("CSV, unknown code")
@@ -134,13 +136,15 @@ private slots:
         QTest::newRow("CSV, the euro itself")
             << QByteArray("Date, EUR, USD, \n06 February 2026, 1, 1.1794, \n")
             << u"Line 1: EUR is the base currency and has no rate of its own."_s;
-        QTest::newRow("CSV, a code twice") << QByteArray("Date, USD, USD, \n06 February 2026, 1.1794, 1.2, \n")
-                                           << u"Line 1: USD is given twice."_s;
+        QTest::newRow("CSV, a code twice")
+            << QByteArray("Date, USD, USD, \n06 February 2026, 1.1794, 1.2, \n")
+            << u"Line 1: USD is given twice."_s;
         QTest::newRow("CSV, no line of rates") << header << u"Line 2: the line of rates is missing."_s;
         QTest::newRow("CSV, a rate short") << header + "06 February 2026, 1.1794, \n"
                                            << u"Line 2: line 1 has 3 fields, this one has 2."_s;
         QTest::newRow("CSV, decimal comma splits a rate")
-            << header + "06 February 2026, 1,1794, 185,27, \n" << u"Line 2: line 1 has 3 fields, this one has 5."_s;
+            << header + "06 February 2026, 1,1794, 185,27, \n"
+            << u"Line 2: line 1 has 3 fields, this one has 5."_s;
         QTest::newRow("CSV, no such day") << header + "31 February 2026, 1.1794, 185.27, \n"
                                           << u"Line 2: \u201C31 February 2026\u201D is not a date."_s;
         QTest::newRow("CSV, missing rate") << header + "06 February 2026, 1.1794, N/A, \n"
@@ -150,54 +154,67 @@ private slots:
         QTest::newRow("CSV, word for a rate")
             << header + "06 February 2026, 1.1794, abc, \n"
             << u"Line 2: the rate of JPY, \u201Cabc\u201D, is not a number."_s;
-        QTest::newRow("CSV, infinite rate") << header + "06 February 2026, inf, 185.27, \n"
-                                            << u"Line 2: the rate of USD, \u201Cinf\u201D, is not a number."_s;
+        QTest::newRow("CSV, infinite rate")
+            << header + "06 February 2026, inf, 185.27, \n"
+            << u"Line 2: the rate of USD, \u201Cinf\u201D, is not a number."_s;
         QTest::newRow("CSV, rate beyond the number range")
             << header + "06 February 2026, 1e999, 185.27, \n"
             << u"Line 2: the rate of USD, \u201C1e999\u201D, is not a number."_s;
-        QTest::newRow("CSV, zero rate") << header + "06 February 2026, 0, 185.27, \n"
-                                        << u"Line 2: the rate of USD must be greater than 0, not \u201C0\u201D."_s;
+        QTest::newRow("CSV, zero rate")
+            << header + "06 February 2026, 0, 185.27, \n"
+            << u"Line 2: the rate of USD must be greater than 0, not \u201C0\u201D."_s;
         QTest::newRow("CSV, negative rate")
             << header + "06 February 2026, 1.1794, -185.27, \n"
             << u"Line 2: the rate of JPY must be greater than 0, not \u201C-185.27\u201D."_s;
-        QTest::newRow("CSV, a second day") << header + "06 February 2026, 1.1794, 185.27, \n05 February 2026, 1, 2, \n"
-                                           << u"Line 3: a daily rates file holds one line of rates; this one "
-                                              u"holds more."_s;
+        QTest::newRow("CSV, a second day")
+            << header + "06 February 2026, 1.1794, 185.27, \n05 February 2026, 1, 2, \n"
+            << u"Line 3: a daily rates file holds one line of rates; this one "
+               u"holds more."_s;
 
         QTest::newRow("XML, another document")
-            << QByteArray("<html>\n<body/></html>") << u"Line 1, element html: a rates file begins with gesmes:Envelope."_s;
+            << QByteArray("<html>\n<body/></html>")
+            << u"Line 1, element html: a rates file begins with gesmes:Envelope."_s;
         QTest::newRow("XML, document type declaration")
-            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE Envelope [<!ENTITY a \"aaaaaaaa\">]>\n<Envelope/>")
+            << QByteArray(
+                   "<?xml version=\"1.0\"?>\n<!DOCTYPE Envelope [<!ENTITY a \"aaaaaaaa\">]>\n<Envelope/>")
             << u"Line 2: a document type declaration has no place in a rates file."_s;
-        QTest::newRow("XML, no day") << xmlFile("") << u"No element Cube with a time was found: this is not a "
-                                                        u"daily rates file."_s;
+        QTest::newRow("XML, no day") << xmlFile("")
+                                     << u"No element Cube with a time was found: this is not a "
+                                        u"daily rates file."_s;
         QTest::newRow("XML, a day without rates") << xmlFile("\t\t<Cube time='2026-02-06'>\n\t\t</Cube>\n")
                                                   << u"Line 5, element Cube: the day holds no rates."_s;
-        QTest::newRow("XML, no such day") << xmlFile("\t\t<Cube time='2026-02-30'>\n")
-                                          << u"Line 5, element Cube: the time \u201C2026-02-30\u201D is not a date."_s;
-        QTest::newRow("XML, rate outside a day") << xmlFile("\t\t<Cube currency='USD' rate='1.1794'/>\n")
-                                                 << u"Line 5, element Cube: the rate of USD stands outside a Cube "
-                                                    u"with a time."_s;
+        QTest::newRow("XML, no such day")
+            << xmlFile("\t\t<Cube time='2026-02-30'>\n")
+            << u"Line 5, element Cube: the time \u201C2026-02-30\u201D is not a date."_s;
+        QTest::newRow("XML, rate outside a day")
+            << xmlFile("\t\t<Cube currency='USD' rate='1.1794'/>\n")
+            << u"Line 5, element Cube: the rate of \u201CUSD\u201D stands outside a Cube "
+               u"with a time."_s;
         QTest::newRow("XML, two days")
-            << xmlFile("\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='1.1794'/>\n\t\t</Cube>\n"
-                       "\t\t<Cube time='2026-02-05'>\n\t\t\t<Cube currency='USD' rate='1.1798'/>\n\t\t</Cube>\n")
-            << u"Line 8, element Cube: a second day of rates (\u201C2026-02-05\u201D); a daily rates file holds "
+            << xmlFile(
+                   "\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='1.1794'/>\n\t\t</Cube>\n"
+                   "\t\t<Cube time='2026-02-05'>\n\t\t\t<Cube currency='USD' rate='1.1798'/>\n\t\t</Cube>\n")
+            << u"Line 8, element Cube: a second day of rates (\u201C2026-02-05\u201D); a daily rates file "
+               u"holds "
                u"one day."_s;
         QTest::newRow("XML, rate attribute missing")
             << xmlFile("\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD'/>\n\t\t</Cube>\n")
             << u"Line 6, element Cube: USD has no rate."_s;
         QTest::newRow("XML, decimal comma")
-            << xmlFile("\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='1,1794'/>\n\t\t</Cube>\n")
+            << xmlFile(
+                   "\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='1,1794'/>\n\t\t</Cube>\n")
             << u"Line 6, element Cube: the rate of USD, \u201C1,1794\u201D, is not a number."_s;
         QTest::newRow("XML, negative rate")
-            << xmlFile("\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='-1.1794'/>\n\t\t</Cube>\n")
+            << xmlFile(
+                   "\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='-1.1794'/>\n\t\t</Cube>\n")
             << u"Line 6, element Cube: the rate of USD must be greater than 0, not \u201C-1.1794\u201D."_s;
         QTest::newRow("XML, unknown code")
             << xmlFile("\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='XYZ' rate='2'/>\n\t\t</Cube>\n")
             << u"Line 6, element Cube: \u201CXYZ\u201D is not a currency code Exchange knows."_s;
         QTest::newRow("XML, cut off")
-            << QByteArray("<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\">\n<Cube>\n<Cube "
-                          "time='2026-02-06'>\n<Cube currency='USD' rate='1.1794'/>\n")
+            << QByteArray(
+                   "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\">\n<Cube>\n<Cube "
+                   "time='2026-02-06'>\n<Cube currency='USD' rate='1.1794'/>\n")
             << u"Line 5, column 0: Premature end of document."_s;
     }
 
@@ -224,8 +241,8 @@ private slots:
         QCOMPARE(std::get<RateTable>(sound).origin, u"eurofxref.csv"_s);
 
         // Over 1 MB is refused unread, even when the start of it is a sound file.
-        write(u"large.csv"_s, "Date, USD, \n06 February 2026, 1.1794, \n" +
-                                  QByteArray(ratesfile::maximumSize, ' '));
+        write(u"large.csv"_s,
+              "Date, USD, \n06 February 2026, 1.1794, \n" + QByteArray(ratesfile::maximumSize, ' '));
         QCOMPARE(problemOf(ratesfile::readFile(folder.filePath(u"large.csv"_s))),
                  u"The file is larger than 1 MB; a daily rates file is about 2 kB."_s);
 

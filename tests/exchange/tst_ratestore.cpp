@@ -78,12 +78,12 @@ private slots:
         QTest::newRow("no date") << QByteArray(R"({"rates": {"USD": 1.1794}})")
                                  << u"its date is missing or not a date."_s;
         QTest::newRow("no rates") << "{" + date + R"("rates": {}})" << u"it holds no rates."_s;
-        QTest::newRow("unknown code") << "{" + date + R"("rates": {"XYZ": 2}})"
-                                      << u"it names an unknown currency, \u201CXYZ\u201D."_s;
+        QTest::newRow("unknown code")
+            << "{" + date + R"("rates": {"XYZ": 2}})" << u"it names an unknown currency, \u201CXYZ\u201D."_s;
         QTest::newRow("the euro") << "{" + date + R"("rates": {"EUR": 1}})"
                                   << u"it names an unknown currency, \u201CEUR\u201D."_s;
-        QTest::newRow("negative rate") << "{" + date + R"("rates": {"USD": -1.1794}})"
-                                       << u"the rate of USD is not a positive number."_s;
+        QTest::newRow("negative rate")
+            << "{" + date + R"("rates": {"USD": -1.1794}})" << u"the rate of USD is not a positive number."_s;
         QTest::newRow("rate as text") << "{" + date + R"("rates": {"USD": "1.1794"}})"
                                       << u"the rate of USD is not a positive number."_s;
         QTest::newRow("hand-set code not in the table")
