@@ -210,9 +210,9 @@ void applyComputation(QWidget *window, const Computation &computation)
         reportFailure(window, *computation.failure);
 }
 
-QMessageBox *reportFailure(QWidget *window, const Failure &failure)
+QMessageBox *reportFailure(QWidget *window, const Failure &failure, const QString &title)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, messageTitle, failure.message, QMessageBox::Ok, window);
+    auto *box = new QMessageBox(QMessageBox::Warning, title, failure.message, QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // The box's text is plain words built by us; never let it be read as markup.
     box->setTextFormat(Qt::PlainText);

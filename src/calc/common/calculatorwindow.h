@@ -90,9 +90,9 @@ void clearEntriesAndAnswers(QWidget *window);
 // then reports the failure, if any, with reportFailure().
 void applyComputation(QWidget *window, const Computation &computation);
 
-// Opens a warning titled "Quorvi" with the failure's message over the window without
-// blocking the caller; when it closes, the keyboard focus goes to the entry at fault.
-// Returns the box (deleted on close).
-QMessageBox *reportFailure(QWidget *window, const Failure &failure);
+// Opens a warning titled "Quorvi" (or `title`) with the failure's message over the
+// window without blocking the caller; when it closes, the keyboard focus goes to the
+// entry at fault. Returns the box (deleted on close).
+QMessageBox *reportFailure(QWidget *window, const Failure &failure, const QString &title = messageTitle);
 
 } // namespace calcwindow

@@ -1,0 +1,264 @@
+// A file is read into a RateTable field by field; the first thing that does not fit
+// the bank's format ends the reading with a Problem that says where it stands
+// ("Line 2", "Line 9, element Cube") and what is wrong. Nothing is guessed: a rate
+// is a positive decimal number, a code one the program knows, each code once.
+#include "exchange/ratesfile.h"
+
+#include "exchange/currencies.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <cmath>
+
+namespace ratesfile
+{
+namespace
+{
+
+// A text from the file, in quotes; a long one is cut short, so that a file of junk
+// cannot blow the message up.
+QString quoted(QStringView text)
+{
+    constexpr qsizetype longest = 32;
+    const QString shown = text.size() > longest ? text.left(longest).toString() + u'\u2026' : text.toString();
+    return u'\u201C' + shown + u'\u201D';
+}
+
+Problem at(const QString &where, const QString &message)
+{
+    return Problem{where + QStringLiteral(": ") + message};
+}
+
+QString lineName(qint64 line)
+{
+    return QStringLiteral("Line %1").arg(line);
+}
+
+// Why a code cannot head a rate, or empty when it can. `seen` holds the codes so far.
+QString codeProblem(const QString &code, const RateTable &seen)
+{
+    if (code == exchange::euro)
+        return QStringLiteral("EUR is the base currency and has no rate of its own.");
+    if (!exchange::isKnownCurrency(code))
+        return quoted(code) + QStringLiteral(" is not a currency code Exchange knows.");
+    if (seen.rates.contains(code))
+        return code + QStringLiteral(" is given twice.");
+    return {};
+}
+
+// A rate as the bank writes it: a decimal number with "." as the separator.
+std::variant<double, QString> parseRate(const QString &code, const QString &text)
+{
+    static const QRegularExpression decimal(
+        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (text.isEmpty() || text == u"N/A")
+        return code + QStringLiteral(" has no rate.");
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!decimal.match(text).hasMatch() || !ok || !std::isfinite(value))
+        return QStringLiteral("the rate of ") + code + QStringLiteral(", ") + quoted(text) +
+               QStringLiteral(", is not a number.");
+    if (!(value > 0))
+        return QStringLiteral("the rate of ") + code + QStringLiteral(" must be greater than 0, not ") +
+               quoted(text) + QLatin1Char('.');
+    return value;
+}
+
+// Adds one code's rate, or says why it cannot be added.
+QString addRate(RateTable &table, const QString &code, const QString &rateText)
+{
+    if (const QString problem = codeProblem(code, table); !problem.isEmpty())
+        return problem;
+    const auto rate = parseRate(code, rateText);
+    if (const auto *problem = std::get_if<QString>(&rate))
+        return *problem;
+    table.rates.insert(code, std::get<double>(rate));
+    return {};
+}
+
+// The comma-separated fields of a CSV line, trimmed; the bank ends each line with a
+// comma, so one empty field at the end is no field.
+QStringList csvFields(QStringView line)
+{
+    QStringList fields;
+    for (QStringView field : line.split(u','))
+        fields.append(field.trimmed().toString());
+    if (fields.size() > 1 && fields.last().isEmpty())
+        fields.removeLast();
+    return fields;
+}
+
+// "2026-02-06", as the XML file and the history file write a day.
+QDate isoDate(const QString &text)
+{
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    return iso.match(text).hasMatch() ? QDate::fromString(text, Qt::ISODate) : QDate();
+}
+
+// "06 February 2026" as the daily CSV writes it, or "2026-02-06".
+QDate csvDate(const QString &text)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    for (const QString &format : {QStringLiteral("d MMMM yyyy"), QStringLiteral("dd MMMM yyyy")}) {
+        const QDate date = english.toDate(text, format);
+        if (date.isValid())
+            return date;
+    }
+    return isoDate(text);
+}
+
+} // namespace
+
+Reading readCsv(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return Problem{QStringLiteral("The file is empty.")};
+
+    const QStringList header = csvFields(lines.at(0));
+    if (header.first().compare(u"Date", Qt::CaseInsensitive) != 0)
+        return at(lineName(1), QStringLiteral("the first field must be ") + quoted(u"Date") +
+                                   QStringLiteral(", not ") + quoted(header.first()) + QLatin1Char('.'));
+    if (header.size() < 2)
+        return at(lineName(1),
+                  QStringLiteral("no currency codes follow ") + quoted(u"Date") + QLatin1Char('.'));
+    if (lines.size() < 2)
+        return at(lineName(2), QStringLiteral("the line of rates is missing."));
+    if (lines.size() > 2)
+        return at(lineName(3),
+                  QStringLiteral("a daily rates file holds one line of rates; this one holds more."));
+
+    const QStringList values = csvFields(lines.at(1));
+    if (values.size() != header.size())
+        return at(
+            lineName(2),
+            QStringLiteral("line 1 has %1 fields, this one has %2.").arg(header.size()).arg(values.size()));
+
+    RateTable table;
+    table.date = csvDate(values.first());
+    if (!table.date.isValid())
+        return at(lineName(2), quoted(values.first()) + QStringLiteral(" is not a date."));
+    // A code is checked before its rate, so a bad header names line 1.
+    RateTable codesSoFar;
+    for (qsizetype i = 1; i < header.size(); ++i) {
+        const QString &code = header.at(i);
+        if (const QString problem = codeProblem(code, codesSoFar); !problem.isEmpty())
+            return at(lineName(1), problem);
+        codesSoFar.rates.insert(code, 1.0);
+    }
+    for (qsizetype i = 1; i < header.size(); ++i) {
+        if (const QString problem = addRate(table, header.at(i), values.at(i)); !problem.isEmpty())
+            return at(lineName(2), problem);
+    }
+    return table;
+}
+
+Reading readXml(const QByteArray &contents)
+{
+    QXmlStreamReader xml(contents);
+    RateTable table;
+    bool rootSeen = false;
+    int depth = 0;
+    int dayDepth = 0; // depth of the Cube with a time while inside it, else 0
+    qint64 dayLine = 0;
+
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        const QString where = lineName(xml.lineNumber()) + QStringLiteral(", element ") + xml.qualifiedName();
+        if (token == QXmlStreamReader::DTD)
+            return at(lineName(xml.lineNumber()),
+                      QStringLiteral("a document type declaration has no place in a rates file."));
+        if (token == QXmlStreamReader::EndElement) {
+            if (depth == dayDepth)
+                dayDepth = 0;
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        if (!rootSeen) {
+            rootSeen = true;
+            if (xml.name() != u"Envelope")
+                return at(where, QStringLiteral("a rates file begins with gesmes:Envelope."));
+            continue;
+        }
+        if (xml.name() != u"Cube")
+            continue;
+
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.hasAttribute(QLatin1StringView("time"))) {
+            const QString time = attributes.value(QLatin1StringView("time")).trimmed().toString();
+            if (table.date.isValid())
+                return at(where, QStringLiteral("a second day of rates (") + quoted(time) +
+                                     QStringLiteral("); a daily rates file holds one day."));
+            table.date = isoDate(time);
+            if (!table.date.isValid())
+                return at(where,
+                          QStringLiteral("the time ") + quoted(time) + QStringLiteral(" is not a date."));
+            dayDepth = depth;
+            dayLine = xml.lineNumber();
+        } else if (attributes.hasAttribute(QLatin1StringView("currency"))) {
+            const QString code = attributes.value(QLatin1StringView("currency")).trimmed().toString();
+            if (dayDepth == 0)
+                return at(where, QStringLiteral("the rate of ") + quoted(code) +
+                                     QStringLiteral(" stands outside a Cube with a time."));
+            const QString rate = attributes.value(QLatin1StringView("rate")).trimmed().toString();
+            if (const QString problem = addRate(table, code, rate); !problem.isEmpty())
+                return at(where, problem);
+        }
+    }
+    if (xml.hasError())
+        return Problem{lineName(xml.lineNumber()) + QStringLiteral(", column %1: ").arg(xml.columnNumber()) +
+                       xml.errorString()};
+    if (!table.date.isValid())
+        return Problem{
+            QStringLiteral("No element Cube with a time was found: this is not a daily rates file.")};
+    if (table.rates.isEmpty())
+        return at(lineName(dayLine) + QStringLiteral(", element Cube"),
+                  QStringLiteral("the day holds no rates."));
+    return table;
+}
+
+Reading readRates(const QByteArray &contents)
+{
+    QByteArray text = contents;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    if (text.trimmed().startsWith('<'))
+        return readXml(contents);
+    return readCsv(QString::fromUtf8(text));
+}
+
+Reading readFile(const QString &path)
+{
+    const QString tooLarge =
+        QStringLiteral("The file is larger than 1 MB; a daily rates file is about 2 kB.");
+    QFile file(path);
+    if (file.size() > maximumSize)
+        return Problem{tooLarge};
+    if (!file.open(QIODevice::ReadOnly))
+        return Problem{QStringLiteral("The file could not be opened: ") + file.errorString()};
+    // Read one byte more than allowed, so that a file that grew after the check is caught.
+    const QByteArray contents = file.read(maximumSize + 1);
+    if (contents.size() > maximumSize)
+        return Problem{tooLarge};
+    if (contents.trimmed().isEmpty())
+        return Problem{QStringLiteral("The file is empty.")};
+
+    Reading reading = readRates(contents);
+    if (auto *table = std::get_if<RateTable>(&reading))
+        table->origin = QFileInfo(path).fileName();
+    return reading;
+}
+
+} // namespace ratesfile

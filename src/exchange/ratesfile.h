@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exchange/ratetable.h"
+
+#include <QByteArray>
+#include <QString>
+#include <variant>
+
+// Reading the European Central Bank's daily reference rates in the two forms it
+// publishes them: the CSV file (a header line "Date, USD, JPY, ..." and one line of
+// values) and the XML file (gesmes:Envelope with Cube elements). Either the whole
+// table is read, or nothing is and the reason names the line or element at fault.
+namespace ratesfile
+{
+
+// Larger files are refused unread; the daily files are about 2 kB.
+constexpr qint64 maximumSize = 1024 * 1024;
+
+// Why a file could not be read, in plain words for the user.
+struct Problem {
+    QString message;
+    bool operator==(const Problem &) const = default;
+};
+
+using Reading = std::variant<RateTable, Problem>;
+
+// The contents of a daily CSV or XML file (told apart by a leading "<").
+Reading readRates(const QByteArray &contents);
+Reading readCsv(const QString &text);
+Reading readXml(const QByteArray &contents);
+
+// A file on disk: refused when over maximumSize; the table's origin is its file name.
+Reading readFile(const QString &path);
+
+} // namespace ratesfile

@@ -1,0 +1,133 @@
+// The user's rates on disk: they survive a restart, a damaged file is reported and set
+// aside while the shipped rates take over, and a failed save says why.
+#include "exchange/ratestore.h"
+#include "exchange/shippedrates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class RateStoreTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    QString path() const { return m_folder.filePath(u"Quorvi/Exchange/rates.json"_s); }
+
+    void writeSaved(const QByteArray &contents) const
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(path()).absolutePath()));
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        QDir(m_folder.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(m_folder.path()));
+    }
+
+    void nothingSavedMeansTheShippedRates()
+    {
+        const RateStore store(path());
+        QVERIFY(!store.load().table);
+        QVERIFY(store.load().problem.isEmpty());
+        const StartingRates start = startingRates(store);
+        QCOMPARE(start.table, std::get<RateTable>(shippedRates()));
+        QVERIFY(start.problem.isEmpty());
+    }
+
+    void ratesSurviveARestart()
+    {
+        RateTable table;
+        table.date = QDate(2026, 2, 20);
+        table.rates = {{u"USD"_s, 1.1767}, {u"JPY"_s, 182.63}, {u"IDR"_s, 19872.87}, {u"GBP"_s, 0.1 + 0.2}};
+        table.setByHand = {u"GBP"_s};
+        table.origin = u"eurofxref.csv"_s;
+        QCOMPARE(RateStore(path()).save(table), QString()); // creates the folders too
+
+        // A new store, as at the next start, reads back exactly what was saved.
+        const RateStore nextStart(path());
+        const StartingRates start = startingRates(nextStart);
+        QVERIFY2(start.problem.isEmpty(), qPrintable(start.problem));
+        QCOMPARE(start.table, table);
+
+        // Saving again replaces the file and leaves no temporary file beside it.
+        table.rates[u"USD"_s] = 1.2;
+        QCOMPARE(nextStart.save(table), QString());
+        QCOMPARE(nextStart.load().table, std::optional<RateTable>(table));
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), QStringList{u"rates.json"_s});
+    }
+
+    void damagedFileIsReportedAndSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("reason");
+
+        const QByteArray date = R"("date": "2026-02-06", )";
+        QTest::newRow("cut short") << QByteArray(R"({"date": "2026-02-06", "rates": {"USD": 1.17)")
+                                   << u"it is not a rates file (invalid termination by number at byte 44)."_s;
+        QTest::newRow("no date") << QByteArray(R"({"rates": {"USD": 1.1794}})")
+                                 << u"its date is missing or not a date."_s;
+        QTest::newRow("no rates") << "{" + date + R"("rates": {}})" << u"it holds no rates."_s;
+        QTest::newRow("unknown code")
+            << "{" + date + R"("rates": {"XYZ": 2}})" << u"it names an unknown currency, \u201CXYZ\u201D."_s;
+        QTest::newRow("the euro") << "{" + date + R"("rates": {"EUR": 1}})"
+                                  << u"it names an unknown currency, \u201CEUR\u201D."_s;
+        QTest::newRow("negative rate")
+            << "{" + date + R"("rates": {"USD": -1.1794}})" << u"the rate of USD is not a positive number."_s;
+        QTest::newRow("rate as text") << "{" + date + R"("rates": {"USD": "1.1794"}})"
+                                      << u"the rate of USD is not a positive number."_s;
+        QTest::newRow("hand-set code not in the table")
+            << "{" + date + R"("rates": {"USD": 1.1794}, "setByHand": ["GBP"]})"
+            << u"a rate set by hand is not in the table."_s;
+        QTest::newRow("over 1 MB") << QByteArray(1024 * 1024 + 1, ' ') << u"it is larger than 1 MB."_s;
+    }
+
+    void damagedFileIsReportedAndSetAside()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
+        writeSaved(contents);
+
+        const StartingRates start = startingRates(RateStore(path()));
+        QCOMPARE(start.table, std::get<RateTable>(shippedRates()));
+        const QString prefix = u"The saved rates in "_s + QDir::toNativeSeparators(path()) +
+                               u" could not be read: "_s + reason + u" It was kept as "_s;
+        QVERIFY2(start.problem.startsWith(prefix), qPrintable(start.problem));
+        QVERIFY(start.problem.endsWith(u".\n\nThe rates shipped with the program are in use."_s));
+
+        // Nothing is lost: the damaged file is kept under the name the message gives.
+        QVERIFY(!QFile::exists(path()));
+        const QStringList aside =
+            QDir(QFileInfo(path()).absolutePath()).entryList({u"rates.json.damaged-*"_s}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(start.problem.contains(aside.first()));
+        QFile kept(QFileInfo(path()).absoluteDir().filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), contents);
+    }
+
+    void failedSaveSaysWhy()
+    {
+        // A file where the folder should be: neither the folder nor the rates can be made.
+        QFile blocker(m_folder.filePath(u"Quorvi"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        RateTable table = std::get<RateTable>(shippedRates());
+        const QString problem = RateStore(path()).save(table);
+        QCOMPARE(problem, u"The folder "_s + QDir::toNativeSeparators(QFileInfo(path()).absolutePath()) +
+                              u" could not be created."_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(RateStoreTest)
+#include "tst_ratestore.moc"
