@@ -48,7 +48,8 @@ MainFrame::MainFrame(FrameSetup setup, QWidget *parent)
       m_applicationDir(setup.applicationDir), m_workspace(new QMdiArea(this)),
       m_statusBar(new FrameStatusBar(m_locale, this)), m_opener(m_workspace, std::move(setup.catalog)),
       m_clickSound(clickSoundPath(setup.applicationDir), setup.soundOutput, {},
-                   soundModulePath(setup.applicationDir))
+                   soundModulePath(setup.applicationDir)),
+      m_browser(setup.applicationDir)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(frameCaption());
@@ -136,9 +137,12 @@ void MainFrame::createMenus()
                         [this] { arrangement::arrangeIcons(m_workspace); });
                 break;
             case Command::Online:
+                action->setEnabled(m_browser.available());
+                connect(action, &QAction::triggered, this, &MainFrame::openBrowser);
+                break;
             case Command::About:
-                // The browser window and the About box are not part of this build yet;
-                // their entries are connected here when they are.
+                // The About box is not part of this build yet; its entry is connected
+                // here when it is.
                 action->setEnabled(false);
                 break;
             case Command::None:
@@ -226,6 +230,12 @@ void MainFrame::startCurrencyProgram()
     // Not modal to the caller: the click handler returns at once.
     QMessageBox *box = calcwindow::reportFailure(this, Failure{{}, currency::failureMessage(result, program)});
     box->setObjectName(QStringLiteral("currencyMessage"));
+}
+
+void MainFrame::openBrowser()
+{
+    if (const std::optional<QString> failure = m_browser.open(m_workspace))
+        calcwindow::reportFailure(this, Failure{{}, *failure});
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)

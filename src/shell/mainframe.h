@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/regionalsettings.h"
+#include "shell/browserlauncher.h"
 #include "shell/clicksound.h"
 #include "shell/framecommands.h"
 #include "shell/windowcatalog.h"
@@ -59,6 +60,7 @@ private:
     void rebuildWindowList();
     void writePlacement();
     void closeNumberPad();
+    void openBrowser();
 
     RegionalSettings m_settings;
     QLocale m_locale;
@@ -67,6 +69,7 @@ private:
     FrameStatusBar *m_statusBar;
     WindowOpener m_opener;
     ClickSound m_clickSound;
+    BrowserLauncher m_browser;
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_windowListActions;
 };
