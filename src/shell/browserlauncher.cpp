@@ -76,8 +76,13 @@ std::optional<QString> BrowserLauncher::open(QMdiArea *workspace)
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, placement::organizationName(),
                     placement::applicationName());
     QWidget *window = m_module->createWindow(browserpages::read(store, m_applicationDir));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow *child = workspace->addSubWindow(window);
+    auto *child = new QMdiSubWindow(workspace);
+    // Named after its window but not alike, so that findChild(name) finds the window.
+    child->setObjectName(window->objectName() + QStringLiteral("SubWindow"));
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->setWidget(window);
+    workspace->addSubWindow(child);
+    child->adjustSize(); // its designed size, when it is restored
     child->showMaximized();
     return std::nullopt;
 }

@@ -91,6 +91,11 @@ BrowserWindow::BrowserWindow(BrowserPages pages, QWidget *parent)
 
 BrowserWindow::~BrowserWindow() = default;
 
+QSize BrowserWindow::sizeHint() const
+{
+    return {twips(6540), twips(5130)};
+}
+
 void BrowserWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

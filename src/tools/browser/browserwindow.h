@@ -27,6 +27,9 @@ public:
     explicit BrowserWindow(BrowserPages pages, QWidget *parent = nullptr);
     ~BrowserWindow() override;
 
+    // The designed size, which a restored window takes.
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -204,6 +204,8 @@ private slots:
         checkLayout();
         auto *child = qobject_cast<QMdiSubWindow *>(browser.window->parentWidget());
         child->showNormal();
+        QCOMPARE(browser.window->size(), QSize(twips(6540), twips(5130)));
+        checkLayout();
         child->resize(500, 400);
         checkLayout();
 
