@@ -51,6 +51,12 @@ struct Browser {
         QTest::keyClicks(address->lineEdit(), text);
         QTest::keyClick(address->lineEdit(), key);
     }
+    // Types the address, Enter, and waits for the page's caption.
+    bool visit(const QString &text, const QString &caption) const
+    {
+        type(text);
+        return QTest::qWaitFor([&] { return window->windowTitle() == caption; }, pageTimeout);
+    }
 };
 
 } // namespace
@@ -241,44 +247,31 @@ private slots:
         const QString b = serverUrl(u"/b"_s);
         QCOMPARE(browser.list(), QStringList{a});
 
-        browser.type(b);
-        QTRY_COMPARE_WITH_TIMEOUT(browser.window->windowTitle(), u"Page B"_s, pageTimeout);
+        QVERIFY(browser.visit(b, u"Page B"_s));
         QCOMPARE(browser.list(), (QStringList{b, a}));
 
-        browser.type(a);
-        QTRY_COMPARE_WITH_TIMEOUT(browser.window->windowTitle(), u"Page A"_s, pageTimeout);
+        QVERIFY(browser.visit(a, u"Page A"_s));
         QCOMPARE(browser.list(), (QStringList{a, b}));
         QCOMPARE(browser.address->currentIndex(), 0);
         QCOMPARE(browser.address->currentText(), a);
         QTRY_VERIFY(!browser.timer->isActive());
-    }
 
-    void pickingAnEntryNavigatesOnce()
-    {
-        const Browser browser = openOnPageA();
-        QVERIFY(browser.window);
-        const QString a = serverUrl(u"/a"_s);
-        const QString b = serverUrl(u"/b"_s);
-        browser.type(b);
-        QTRY_COMPARE_WITH_TIMEOUT(browser.window->windowTitle(), u"Page B"_s, pageTimeout);
-        QCOMPARE(m_server.requestCount(u"/a"_s), 1);
-
-        // the user picks A, the second entry, with the arrow key
+        // the user picks B, the second entry, with the arrow key: B is loaded once more
+        // and comes first again
         QSignalSpy started(browser.view, SIGNAL(loadStarted()));
         browser.address->lineEdit()->setFocus();
         QTest::keyClick(browser.address->lineEdit(), Qt::Key_Down);
-        QCOMPARE(browser.address->currentText(), a);
-        QTRY_COMPARE_WITH_TIMEOUT(browser.window->windowTitle(), u"Page A"_s, pageTimeout);
-        QTRY_VERIFY(!browser.timer->isActive());
-        QCOMPARE(browser.list(), (QStringList{a, b}));
-
-        // rewriting the list started no navigation of its own: one more load of A, then
-        // B typed again is the next and last
-        browser.type(b);
+        QCOMPARE(browser.address->currentText(), b);
         QTRY_COMPARE_WITH_TIMEOUT(browser.window->windowTitle(), u"Page B"_s, pageTimeout);
-        QCOMPARE(m_server.requestCount(u"/a"_s), 2);
-        QCOMPARE(started.size(), 2);
+        QTRY_VERIFY(!browser.timer->isActive());
         QCOMPARE(browser.list(), (QStringList{b, a}));
+
+        // rewriting the list started no navigation of its own: A typed again is the next
+        // and last load
+        QVERIFY(browser.visit(a, u"Page A"_s));
+        QCOMPARE(m_server.requestCount(u"/b"_s), 2);
+        QCOMPARE(started.size(), 2);
+        QCOMPARE(browser.list(), (QStringList{a, b}));
     }
 
     void typedAddresses_data()
@@ -332,8 +325,7 @@ private slots:
         QCOMPARE(browser.url(), m_server.url(u"/a"_s));
         QVERIFY(!openMessageBox());
 
-        browser.type(serverUrl(u"/b"_s));
-        QTRY_COMPARE_WITH_TIMEOUT(browser.window->windowTitle(), u"Page B"_s, pageTimeout);
+        QVERIFY(browser.visit(serverUrl(u"/b"_s), u"Page B"_s));
         browser.button(u"Back"_s)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(browser.url(), m_server.url(u"/a"_s), pageTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(browser.window->windowTitle(), u"Page A"_s, pageTimeout);
