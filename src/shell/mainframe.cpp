@@ -49,7 +49,8 @@ MainFrame::MainFrame(FrameSetup setup, QWidget *parent)
       m_applicationDir(setup.applicationDir), m_workspace(new QMdiArea(this)),
       m_statusBar(new FrameStatusBar(m_locale, this)), m_opener(m_workspace, std::move(setup.catalog)),
       m_clickSound(clickSoundPath(setup.applicationDir), setup.soundOutput, {},
-                   soundModulePath(setup.applicationDir))
+                   soundModulePath(setup.applicationDir)),
+      m_browser(setup.applicationDir)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(frameCaption());
@@ -140,9 +141,8 @@ void MainFrame::createMenus()
                 connect(action, &QAction::triggered, this, &MainFrame::showAbout);
                 break;
             case Command::Online:
-                // The browser window is not part of this build yet; its entry is
-                // connected here when it is.
-                action->setEnabled(false);
+                action->setEnabled(m_browser.available());
+                connect(action, &QAction::triggered, this, &MainFrame::openBrowser);
                 break;
             case Command::None:
                 break;
@@ -237,6 +237,12 @@ void MainFrame::showAbout()
 {
     AboutBox box(this);
     box.exec();
+}
+
+void MainFrame::openBrowser()
+{
+    if (const std::optional<QString> failure = m_browser.open(m_workspace))
+        calcwindow::reportFailure(this, Failure{{}, *failure});
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/regionalsettings.h"
+#include "shell/browserlauncher.h"
 #include "shell/clicksound.h"
 #include "shell/framecommands.h"
 #include "shell/windowcatalog.h"
@@ -60,6 +61,7 @@ private:
     void writePlacement();
     void closeNumberPad();
     void showAbout();
+    void openBrowser();
 
     RegionalSettings m_settings;
     QLocale m_locale;
@@ -68,6 +70,7 @@ private:
     FrameStatusBar *m_statusBar;
     WindowOpener m_opener;
     ClickSound m_clickSound;
+    BrowserLauncher m_browser;
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_windowListActions;
 };

@@ -218,7 +218,7 @@ private slots:
         QTest::newRow("Equations, in the catalog") << u"mnuEquat"_s << true;
         QTest::newRow("NumberPad, in the catalog") << u"mnuPad"_s << true;
         QTest::newRow("Sales Tax, not in the catalog") << u"mnuLotus"_s << false;
-        QTest::newRow("Online, not built") << u"mnuViewWebBrowser"_s << false;
+        QTest::newRow("Online, no browser module beside the program") << u"mnuViewWebBrowser"_s << false;
         QTest::newRow("About, always") << u"mnuHelpAbout"_s << true;
         QTest::newRow("Currency, always") << u"mnuCurrent"_s << true;
         QTest::newRow("Close All, always") << u"mnuAll"_s << true;
