@@ -234,6 +234,8 @@ void TestClsMath::longWalks_data()
     QTest::newRow("just below the largest numerator") << 2147483646.6 << u"2147483647/1"_s;
     QTest::newRow("closest passed is a numerator run's end") << 54321.123456789 << u"4400011/81"_s;
     QTest::newRow("closest passed has a small denominator") << 7777777.77777 << u"70000000/9"_s;
+    QTest::newRow("whole plus the golden section, the most runs")
+        << 6841.6180339887496 << u"1343816931/196418"_s;
     QTest::newRow("tenths, 123456797 steps") << 12345678.9 << u"123456789/10"_s;
     QTest::newRow("near the smallest fraction") << 4.7e-10 << u"1/2083333334"_s;
     QTest::newRow("5E-10, within the tolerance only just") << 5e-10 << u"1/1960784314"_s;
