@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 // Why a tree search gives the walk's answer. The walk's path hugs the line of the
 // value: in each column (denominator) it climbs through the numerators below the
@@ -19,6 +20,11 @@
 // its answer is the closest fraction it passed: the better of the closest fraction
 // below and the closest above within 32 bits (the walk passes both), or the first
 // fraction it meets that is as close, which the same descent finds.
+//
+// Every test here is the walk's own: the quotient of two integers below 2^31,
+// rounded once to a double, compared with the value. So a fraction is below,
+// within or above exactly as the walk would find it, and since rounding keeps
+// order, each of these tests changes at most once along a run.
 
 namespace fractionwalk
 {
