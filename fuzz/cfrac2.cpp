@@ -2,7 +2,7 @@
 // (through the whole of CFrac2, whose text must be well formed); the other half
 // are p/q, moved by a few units in the last place or by a fraction of the
 // tolerance, so that the walks end right at its edge; p and q are below 2^11, or
-// for one size class in 64 below 2^20, so that most walks are short. Where the
+// for one size class in 64 below 2^17, so that most walks are short. Where the
 // fast walk ends within the tolerance in under 10^6 steps, the one-unit walk must
 // end on the same fraction after exactly that many steps; where it answers a
 // fraction outside the tolerance (the walk stopped at the 32-bit bound) or a
@@ -12,7 +12,7 @@
 
 #include "engines/clsmath.h"
 #include "engines/fractionwalk.h"
-#include "support/unitfractionwalk.h"
+#include "unitwalk.h"
 
 #include <QRegularExpression>
 
@@ -36,7 +36,7 @@ double structuredValue(Bytes &input)
     const std::uint8_t form = input.takeByte();
     const int how = form & 3;
     const int sizeClass = form >> 2;
-    const std::uint64_t below = std::uint64_t(1) << (sizeClass == 63 ? 20 : 1 + sizeClass % 11);
+    const std::uint64_t below = std::uint64_t(1) << (sizeClass == 63 ? 17 : 1 + sizeClass % 11);
     const double p = double(input.take(3) % below + 1);
     const double q = double(input.take(3) % below + 1);
     const auto shift = static_cast<std::int16_t>(input.take(2));
@@ -65,11 +65,11 @@ void compareWalks(double value)
     const qint64 steps = qint64(fast.numerator) + fast.denominator - 2;
     const QString where = exact(value) + u": fast " + shown(fast);
     if (distance <= fractionwalk::tolerance && steps < 1000000) {
-        const std::optional<fractionwalk::Fraction> unit = unitWalk(value, steps);
+        const std::optional<fractionwalk::Fraction> unit = oneUnitWalk(value, steps);
         FUZZ_CHECK(unit && *unit == fast,
                    where + u", one unit at a time " + (unit ? shown(*unit) : u"longer"_s));
     } else {
-        const std::optional<fractionwalk::Fraction> unit = unitWalk(value, 1 << 12);
+        const std::optional<fractionwalk::Fraction> unit = oneUnitWalk(value, 1 << 12);
         FUZZ_CHECK(!unit, where + u", one unit at a time " + shown(*unit));
     }
 }

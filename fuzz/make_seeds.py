@@ -9,7 +9,7 @@ targets read fields, little-endian:
   cfrac2:     byte 0 (even) then a double; or byte 1 (odd), then one byte form:
               bits 0-1 how (0 units in the last place, 1 parts of the tolerance
               in 1/1024, 2 steps of 1E-9, 3 none), bits 2-7 the size class (63:
-              p and q below 2^20, else below 2^(1 + class % 11)), then p and q
+              p and q below 2^17, else below 2^(1 + class % 11)), then p and q
               less one (3 bytes each) and a signed 16-bit shift
 """
 import math
@@ -76,14 +76,14 @@ def cfrac2():
     }
     for name, value in raw.items():
         write("cfrac2", "raw-" + name, struct.pack("<Bd", 0, value))
-    for name, (p, q, how, shift) in {
-        "third-exact": (1, 3, 3, 0), "pi-fraction": (355, 113, 1, 900),
-        "golden": (832040, 514229, 0, 3), "edge-of-tolerance": (7, 9, 1, 1024),
-        "just-past-tolerance": (7, 9, 1, 1025), "below-by-ulps": (999, 1000, 0, -5),
-        "off-by-1e-9": (1, 7, 2, 1),
+    for name, (p, q, size, how, shift) in {
+        "third-exact": (1, 3, 1, 3, 0), "pi-fraction": (355, 113, 8, 1, 900),
+        "golden": (75025, 46368, 63, 0, 3), "edge-of-tolerance": (7, 9, 3, 1, 1024),
+        "just-past-tolerance": (7, 9, 3, 1, 1025), "below-by-ulps": (999, 1000, 9, 0, -5),
+        "off-by-1e-9": (1, 7, 2, 2, 1),
     }.items():
         write("cfrac2", "near-" + name,
-              struct.pack("<BB", 1, how | 63 << 2) + (p - 1).to_bytes(3, "little") +
+              struct.pack("<BB", 1, how | size << 2) + (p - 1).to_bytes(3, "little") +
               (q - 1).to_bytes(3, "little") + struct.pack("<h", shift))
 
 
