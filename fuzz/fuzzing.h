@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 void fuzzOne(const std::uint8_t *data, std::size_t size);
 
@@ -86,9 +87,9 @@ private:
     std::size_t m_at = 0;
 };
 
-// The input that took longest, timed again twice when it first looks slowest so
-// that a moment without the processor does not count; printed at exit, and written
-// to the file that QUORVI_FUZZ_SLOWEST names.
+// The input that took longest, in processor time of this thread (waiting for the
+// processor does not count), timed again twice when it first looks slowest;
+// printed at exit, and written to the file that QUORVI_FUZZ_SLOWEST names.
 class SlowestInput
 {
 public:
@@ -106,9 +107,9 @@ public:
 
     static std::chrono::nanoseconds timed(const std::uint8_t *data, std::size_t size)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const std::chrono::nanoseconds start = processorTime();
         fuzzOne(data, size);
-        return std::chrono::steady_clock::now() - start;
+        return processorTime() - start;
     }
 
     ~SlowestInput()
@@ -128,6 +129,13 @@ public:
     }
 
 private:
+    static std::chrono::nanoseconds processorTime()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
     std::chrono::nanoseconds m_longest{0};
     QByteArray m_input;
 };
