@@ -7,7 +7,8 @@
 # Inputs the fuzzer finds worth keeping go to build-fuzz/corpus/<target>/; a crash,
 # leak or sanitizer report stops the run and leaves the input in
 # build-fuzz/artifacts/<target>/; each run's log, with libFuzzer's final figures
-# and the slowest input, is build-fuzz/logs/<target>.log.
+# and the slowest input (in processor time), is build-fuzz/logs/<target>.log, and
+# that input is build-fuzz/logs/<target>.slowest.
 # Extra libFuzzer options may be given in QUORVI_FUZZ_OPTIONS.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,4 +56,8 @@ for target in "${targets[@]}"; do
     exit 1
   }
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|slowest input)' "$build/logs/$target.log"
+  # The slowest input once more on its own, away from the fuzzer's bookkeeping.
+  echo -n "timed alone: "
+  QUORVI_FUZZ_SLOWEST=/dev/null "$build/fuzz/fuzz_$target" -runs=1 "$build/logs/$target.slowest" 2>&1 |
+    grep '^slowest input'
 done
