@@ -6,6 +6,8 @@
 
 #include <QIcon>
 
+#include <limits>
+
 EquationsWindow::EquationsWindow(QWidget *parent)
     : CalculatorWindow(parent), ui(std::make_unique<Ui::frmEvalTest>())
 {
@@ -23,6 +25,9 @@ EquationsWindow::EquationsWindow(QWidget *parent)
     makeCaption(ui->Label1);
     makeEntry(ui->Text1, ui->Label1);
     ui->Text1->setAccessibleName(QStringLiteral("Enter Expression"));
+    // No length limit: a longer pasted expression cut at the line edit's default of
+    // 32767 characters would be evaluated as a different expression, without a word.
+    ui->Text1->setMaxLength(std::numeric_limits<int>::max());
     makeCaption(ui->Label2);
     QFont underlined = ui->Label2->font();
     underlined.setUnderline(true);

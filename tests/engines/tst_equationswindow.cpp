@@ -26,6 +26,7 @@ private slots:
     void enterInEntryCalculates();
     void emptyEntryGivesEmptyError();
     void errorTextShownUnchanged();
+    void longPastedExpressionIsEvaluatedWhole();
     void clearEmptiesEntryAndAnswer();
     void closeClosesItsSubWindow();
 
@@ -99,6 +100,17 @@ void TestEquationsWindow::errorTextShownUnchanged()
     QTest::keyClicks(entry(), u"(1/0)*(2+)"_s);
     QTest::mouseClick(button(u"cmdExec"_s), Qt::LeftButton);
     QCOMPARE(answer()->text(), u"*ERR-DIV"_s);
+}
+
+// Longer than a line edit's default limit of 32767 characters: cut there, the
+// parentheses would no longer balance.
+void TestEquationsWindow::longPastedExpressionIsEvaluatedWhole()
+{
+    const QString expression = QString(20000, u'(') + u"2.5"_s + QString(20000, u')');
+    entry()->setText(expression); // as a paste or a drop puts it in
+    QCOMPARE(entry()->text().size(), expression.size());
+    QTest::mouseClick(button(u"cmdExec"_s), Qt::LeftButton);
+    QCOMPARE(answer()->text(), u"2.5"_s);
 }
 
 void TestEquationsWindow::clearEmptiesEntryAndAnswer()

@@ -19,9 +19,10 @@ Computation convertToBinary(const QString &entry, const RegionalSettings &settin
 {
     Computation result;
     const std::optional<double> number = numbers::readStrict(entry, settings);
-    // A text that is not a number takes the same path as a number above the range.
+    // A text that is not a number takes the same path as a number above the range;
+    // the focus goes back to the entry, as after every other window's warning.
     if (!number || *number > 255)
-        return result.fail(QString(), QStringLiteral("Number too big!"));
+        return result.fail(QStringLiteral("Text1"), QStringLiteral("Number too big!"));
 
     // The value is compared, not the text: "7.0" and "7" both convert.
     const bool wholeInRange = *number >= 0 && std::floor(*number) == *number;

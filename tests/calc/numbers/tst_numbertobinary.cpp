@@ -98,7 +98,7 @@ void NumberToBinaryTest::tooBig()
     QVERIFY(result.writes.isEmpty()); // the answer keeps what it showed
     QVERIFY(result.failure);
     QCOMPARE(result.failure->message, u"Number too big!"_s);
-    QVERIFY(result.failure->field.isEmpty());
+    QCOMPARE(result.failure->field, u"Text1"_s);
 }
 
 QTEST_APPLESS_MAIN(NumberToBinaryTest)
