@@ -28,6 +28,7 @@ EquationsWindow::EquationsWindow(QWidget *parent)
     underlined.setUnderline(true);
     ui->Label2->setFont(underlined);
     makeAnswer(ui->Label3, Border::None);
+    nameAnswer(ui->Label3, QStringLiteral("Answer"));
 
     const struct {
         QPushButton *button;

@@ -40,8 +40,13 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
     }
     makeAnswer(m_ui->lblResult, Border::None);
     m_ui->lblResult->setFont(suiteFont(Weight::Bold, QStringLiteral("MS Sans Serif"), 12));
+    nameAnswer(m_ui->lblResult, m_ui->Label6);
     for (QLabel *answer : {m_ui->lblRate, m_ui->lblInverseRate, m_ui->lblRatesDate})
         makeAnswer(answer, Border::None, Weight::Regular);
+    // Both rate lines stand under the one caption; the dates line names itself ("Rates of ...").
+    nameAnswer(m_ui->lblRate, m_ui->Label7);
+    nameAnswer(m_ui->lblInverseRate, m_ui->Label7);
+    nameAnswer(m_ui->lblRatesDate, QStringLiteral("Rates"));
     makeFrameBox(m_ui->Label1);
     makeFrameBox(m_ui->Label5);
     for (QPushButton *button :

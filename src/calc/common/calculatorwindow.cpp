@@ -36,6 +36,12 @@ void setSingleBorder(QLabel *label)
     label->setLineWidth(1);
 }
 
+// A caption as assistive tools read it: "&Amount" is "Amount".
+QString withoutShortcutMark(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
 } // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent)
@@ -112,6 +118,16 @@ void makeAnswer(QLabel *answer, Border border, Weight weight)
     answer->setProperty(answerProperty, true);
 }
 
+void nameAnswer(QLabel *answer, const QString &caption)
+{
+    answer->setAccessibleName(withoutShortcutMark(caption));
+}
+
+void nameAnswer(QLabel *answer, const QLabel *caption)
+{
+    nameAnswer(answer, caption->text());
+}
+
 void makeFrameBox(QLabel *box)
 {
     box->setText(QString());
@@ -126,9 +142,7 @@ void makeFrameBox(QLabel *box)
 
 void makeEntry(QLineEdit *entry, QLabel *caption)
 {
-    QString name = caption->text();
-    name.remove(QLatin1Char('&'));
-    entry->setAccessibleName(name);
+    entry->setAccessibleName(withoutShortcutMark(caption->text()));
     entry->setFont(suiteFont(Weight::Regular));
     caption->setBuddy(entry);
 }

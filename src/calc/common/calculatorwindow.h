@@ -62,6 +62,10 @@ void makeCaption(QLabel *caption, Weight weight = Weight::Bold);
 // An answer box: navy, transparent, plain text the user can select and copy but not
 // edit, not a drop target.
 void makeAnswer(QLabel *answer, Border border, Weight weight = Weight::Bold);
+// Names an answer for assistive tools by its visible caption (without the '&' of a
+// shortcut), or by the nearest text that says what it shows where it has no caption.
+void nameAnswer(QLabel *answer, const QString &caption);
+void nameAnswer(QLabel *answer, const QLabel *caption);
 // A frame box: an empty bordered rectangle drawn behind a group of controls; it takes
 // no clicks, so the controls inside it stay usable.
 void makeFrameBox(QLabel *box);
