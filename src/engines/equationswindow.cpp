@@ -57,12 +57,12 @@ EquationsWindow::~EquationsWindow() = default;
 
 void EquationsWindow::calculate()
 {
-    ui->Label3->setText(EvalFunc::Evaluate(ui->Text1->text()));
+    calcwindow::showAnswer(ui->Label3, EvalFunc::Evaluate(ui->Text1->text()));
     ui->Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void EquationsWindow::clear()
 {
     ui->Text1->clear();
-    ui->Label3->clear();
+    calcwindow::showAnswer(ui->Label3, QString());
 }

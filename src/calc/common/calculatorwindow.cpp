@@ -128,6 +128,14 @@ void nameAnswer(QLabel *answer, const QLabel *caption)
     nameAnswer(answer, caption->text());
 }
 
+void showAnswer(QLabel *answer, const QString &text)
+{
+    answer->setText(text);
+    // A label with an accessible name of its own reports no change of its text, so the
+    // text goes into the description, whose change is reported (DescriptionChanged).
+    answer->setAccessibleDescription(text);
+}
+
 void makeFrameBox(QLabel *box)
 {
     box->setText(QString());
@@ -205,7 +213,7 @@ void clearEntriesAndAnswers(QWidget *window)
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     for (QLabel *label : labels) {
         if (label->property(answerProperty).toBool())
-            label->clear();
+            showAnswer(label, QString());
     }
 }
 
@@ -214,7 +222,7 @@ void applyComputation(QWidget *window, const Computation &computation)
     for (const Write &write : computation.writes) {
         QObject *target = window->findChild<QObject *>(write.target);
         if (auto *label = qobject_cast<QLabel *>(target))
-            label->setText(write.text);
+            showAnswer(label, write.text);
         else if (auto *entry = qobject_cast<QLineEdit *>(target))
             entry->setText(write.text);
         else

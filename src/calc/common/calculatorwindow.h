@@ -66,6 +66,9 @@ void makeAnswer(QLabel *answer, Border border, Weight weight = Weight::Bold);
 // shortcut), or by the nearest text that says what it shows where it has no caption.
 void nameAnswer(QLabel *answer, const QString &caption);
 void nameAnswer(QLabel *answer, const QLabel *caption);
+// Shows a new answer (empty to clear it) and announces it to assistive tools: the answer
+// keeps its caption as its accessible name and carries its text as its description.
+void showAnswer(QLabel *answer, const QString &text);
 // A frame box: an empty bordered rectangle drawn behind a group of controls; it takes
 // no clicks, so the controls inside it stay usable.
 void makeFrameBox(QLabel *box);
