@@ -58,7 +58,12 @@ void PanelLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!m_bordered)
         return;
+    // Four filled edges, one pixel wide: a stroked rectangle would lose half its left and
+    // top edges on screens of more than one device pixel per pixel.
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect r = rect();
+    painter.fillRect(r.left(), r.top(), r.width(), 1, Qt::black);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, Qt::black);
+    painter.fillRect(r.left(), r.top(), 1, r.height(), Qt::black);
+    painter.fillRect(r.right(), r.top(), 1, r.height(), Qt::black);
 }

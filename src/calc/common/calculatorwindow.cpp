@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -82,9 +83,9 @@ void CalculatorWindow::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     if (!m_backgroundPicture)
         return;
-    // QPixmap caches pictures loaded by name, so this costs a lookup per paint.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/pictures/background.png")));
+    painter.drawPixmap(
+        0, 0, calcwindow::suitePicture(QStringLiteral(":/pictures/background.png"), devicePixelRatioF()));
 }
 
 namespace calcwindow
@@ -161,12 +162,33 @@ void makeGraphicalButton(QPushButton *button)
     // The picture is stretched around its 3-pixel edges, so any button size keeps a crisp
     // bevel; pressing shifts the caption like a real key. A style sheet replaces the
     // style's focus rectangle, so the keyboard focus gets an outline of its own.
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { border-image: url(:/pictures/button.png) 3 3 3 3 stretch stretch;"
-                       " border-width: 3px; color: black; }"
-                       "QPushButton:pressed { padding-top: 2px; padding-left: 2px; }"
-                       "QPushButton:focus { outline: 1px dotted black; }"
-                       "QPushButton:disabled { color: gray; }"));
+    // Style sheets count a border picture's edges in the picture's own pixels: on a
+    // denser screen the twice-as-fine drawing is used, whose edges are 6 of its pixels.
+    const QString picture = button->devicePixelRatioF() > 1
+                                ? QStringLiteral("url(\":/pictures/button@2x.png\") 6 6 6 6")
+                                : QStringLiteral("url(:/pictures/button.png) 3 3 3 3");
+    button->setStyleSheet(QStringLiteral("QPushButton { border-image: ") + picture +
+                          QStringLiteral(" stretch stretch; border-width: 3px; color: black; }"
+                                         "QPushButton:pressed { padding-top: 2px; padding-left: 2px; }"
+                                         "QPushButton:focus { outline: 1px dotted black; }"
+                                         "QPushButton:disabled { color: gray; }"));
+}
+
+QPixmap suitePicture(const QString &fileName, qreal devicePixelRatio)
+{
+    // QPixmap caches pictures loaded by name, so this costs a lookup per paint.
+    const QPixmap plain(fileName);
+    if (devicePixelRatio <= 1)
+        return plain;
+    // A pixmap loaded by name never looks for name@2x.png; an icon does and picks the
+    // drawing nearest the screen's density. Reading it costs, so the result is kept.
+    const QString key = fileName + QStringLiteral("@dpr") + QString::number(devicePixelRatio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QIcon(fileName).pixmap(plain.size(), devicePixelRatio);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
 void fillBackground(QWidget *widget, const QColor &colour)

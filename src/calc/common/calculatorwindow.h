@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -77,6 +78,11 @@ void makeFrameBox(QLabel *box);
 void makeEntry(QLineEdit *entry, QLabel *caption);
 // A graphical button: the suite's button picture behind a bold caption.
 void makeGraphicalButton(QPushButton *button);
+
+// One of the suite's pictures (":/pictures/background.png") for a screen of that many
+// device pixels per pixel: its twice-as-fine drawing (name@2x.png) on denser screens,
+// scaled smoothly in between; the plain picture on ordinary screens.
+QPixmap suitePicture(const QString &fileName, qreal devicePixelRatio);
 
 // A filled shape, or any control that stands on an opaque background of that colour.
 void fillBackground(QWidget *widget, const QColor &colour);
