@@ -42,6 +42,7 @@ EquationsWindow::EquationsWindow(QWidget *parent)
         button->setFont(suiteFont(Weight::Bold));
         button->setIcon(QIcon(QLatin1String(picture)));
         button->setIconSize(QSize(12, 12));
+        showKeyboardFocus(button);
     }
     // Calculate is the default button; Enter in the entry field presses it (outside
     // dialogs Qt leaves that to the window).

@@ -6,6 +6,7 @@
 #include "calc/common/twips.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 namespace
 {
@@ -42,6 +46,26 @@ QString withoutShortcutMark(QString caption)
 {
     return caption.remove(QLatin1Char('&'));
 }
+
+// The widget's own style, plus a dotted line inside a push button that has the focus
+// once the keyboard has moved it.
+class FocusLineStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        const QStyle::State keyboardFocus = State_HasFocus | State_KeyboardFocusChange;
+        if (element != CE_PushButton || (option->state & keyboardFocus) != keyboardFocus)
+            return;
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(3.5, 3.5, -3.5, -3.5));
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -172,6 +196,17 @@ void makeGraphicalButton(QPushButton *button)
                                          "QPushButton:pressed { padding-top: 2px; padding-left: 2px; }"
                                          "QPushButton:focus { outline: 1px dotted black; }"
                                          "QPushButton:disabled { color: gray; }"));
+}
+
+void showKeyboardFocus(QPushButton *button)
+{
+    // One style for every such button, kept as long as the application.
+    static QPointer<FocusLineStyle> style;
+    if (!style) {
+        style = new FocusLineStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    button->setStyle(style);
 }
 
 QPixmap suitePicture(const QString &fileName, qreal devicePixelRatio)

@@ -78,6 +78,10 @@ void makeFrameBox(QLabel *box);
 void makeEntry(QLineEdit *entry, QLabel *caption);
 // A graphical button: the suite's button picture behind a bold caption.
 void makeGraphicalButton(QPushButton *button);
+// A plain button that shows the keyboard focus by a dotted line inside it. The style
+// marks a default button just as it marks the focused one, so where a window has a
+// default button the focus would otherwise be lost on it.
+void showKeyboardFocus(QPushButton *button);
 
 // One of the suite's pictures (":/pictures/background.png") for a screen of that many
 // device pixels per pixel: its twice-as-fine drawing (name@2x.png) on denser screens,
