@@ -74,11 +74,13 @@ void PanelLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     // The keyboard focus, once the keyboard has moved it: a dotted line in the text's
-    // colour, which reads on whatever the text reads on.
+    // colour, which reads on whatever the text reads on: along the label's edge, where
+    // it keeps clear of text that starts at the edge, or inside the border.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         QPainter painter(this);
         painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        const qreal inset = m_bordered ? 1.5 : 0.5;
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     }
     if (!m_bordered)
         return;

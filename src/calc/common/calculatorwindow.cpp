@@ -62,7 +62,7 @@ public:
         painter->save();
         painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option->rect).adjusted(3.5, 3.5, -3.5, -3.5));
+        painter->drawRect(QRectF(option->rect).adjusted(2.5, 2.5, -2.5, -2.5));
         painter->restore();
     }
 };
