@@ -33,6 +33,7 @@ EquationsWindow::EquationsWindow(QWidget *parent)
     underlined.setUnderline(true);
     ui->Label2->setFont(underlined);
     makeAnswer(ui->Label3, Border::None);
+    nameAnswer(ui->Label3, QStringLiteral("Answer"));
 
     const struct {
         QPushButton *button;
@@ -46,6 +47,7 @@ EquationsWindow::EquationsWindow(QWidget *parent)
         button->setFont(suiteFont(Weight::Bold));
         button->setIcon(QIcon(QLatin1String(picture)));
         button->setIconSize(QSize(12, 12));
+        showKeyboardFocus(button);
     }
     // Calculate is the default button; Enter in the entry field presses it (outside
     // dialogs Qt leaves that to the window).
@@ -61,12 +63,12 @@ EquationsWindow::~EquationsWindow() = default;
 
 void EquationsWindow::calculate()
 {
-    ui->Label3->setText(EvalFunc::Evaluate(ui->Text1->text()));
+    calcwindow::showAnswer(ui->Label3, EvalFunc::Evaluate(ui->Text1->text()));
     ui->Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void EquationsWindow::clear()
 {
     ui->Text1->clear();
-    ui->Label3->clear();
+    calcwindow::showAnswer(ui->Label3, QString());
 }

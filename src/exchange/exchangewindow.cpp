@@ -40,8 +40,13 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
     }
     makeAnswer(m_ui->lblResult, Border::None);
     m_ui->lblResult->setFont(suiteFont(Weight::Bold, QStringLiteral("MS Sans Serif"), 12));
+    nameAnswer(m_ui->lblResult, m_ui->Label6);
     for (QLabel *answer : {m_ui->lblRate, m_ui->lblInverseRate, m_ui->lblRatesDate})
         makeAnswer(answer, Border::None, Weight::Regular);
+    // Both rate lines stand under the one caption; the dates line names itself ("Rates of ...").
+    nameAnswer(m_ui->lblRate, m_ui->Label7);
+    nameAnswer(m_ui->lblInverseRate, m_ui->Label7);
+    nameAnswer(m_ui->lblRatesDate, QStringLiteral("Rates"));
     makeFrameBox(m_ui->Label1);
     makeFrameBox(m_ui->Label5);
     for (QPushButton *button :
@@ -92,11 +97,11 @@ void ExchangeWindow::convert(Report report)
     const Computation computation = conversion::convert(entries, m_table, m_settings);
     for (const Write &write : computation.writes) {
         if (auto *label = findChild<QLabel *>(write.target))
-            label->setText(write.text);
+            showAnswer(label, write.text);
     }
     m_ui->lblAmountNote->setText(computation.failure ? computation.failure->message : QString());
-    m_ui->lblRatesDate->setText(
-        conversion::ratesDateText(m_table, QDate::currentDate(), m_locale, m_settings));
+    showAnswer(m_ui->lblRatesDate,
+               conversion::ratesDateText(m_table, QDate::currentDate(), m_locale, m_settings));
     if (report == Report::MessageBox && computation.failure)
         reportFailure(this, *computation.failure, messageTitle);
 }

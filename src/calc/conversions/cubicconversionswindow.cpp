@@ -21,6 +21,7 @@ CubicConversionsWindow::CubicConversionsWindow(const WindowContext &context, QWi
     makeCaption(m_ui->Label1);
     m_ui->Label1->setFont(suiteFont(Weight::Bold, QStringLiteral("Arial")));
     makeAnswer(m_ui->Label2, Border::None);
+    nameAnswer(m_ui->Label2, windowTitle()); // it has no caption of its own
     m_ui->Label2->setFont(suiteFont(Weight::Bold, QStringLiteral("MS Sans Serif"), 9.75));
     makeFrameBox(m_ui->Label3);
     m_options = optionpanel::setUpOptionPanel(this, m_ui->Shape1, 4, suiteFont(Weight::Bold),

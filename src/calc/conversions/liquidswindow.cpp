@@ -20,6 +20,7 @@ LiquidsWindow::LiquidsWindow(const WindowContext &context, QWidget *parent)
     makeCaption(m_ui->Label2);
     optionpanel::underline(m_ui->Label2);
     makeAnswer(m_ui->Label3, Border::None);
+    nameAnswer(m_ui->Label3, m_ui->Label2);
     makeFrameBox(m_ui->Label4);
     m_options = optionpanel::setUpOptionPanel(this, m_ui->Shape1, 10, suiteFont(Weight::Bold),
                                               [this](int option) { optionChosen(option); });

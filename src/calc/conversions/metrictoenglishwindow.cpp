@@ -24,6 +24,7 @@ MetricToEnglishWindow::MetricToEnglishWindow(const WindowContext &context, QWidg
     makeCaption(m_ui->Label4);
     optionpanel::underline(m_ui->Label4);
     makeAnswer(m_ui->Label2, Border::None);
+    nameAnswer(m_ui->Label2, m_ui->Label4);
     m_ui->Label2->setFont(windowFont);
     makeFrameBox(m_ui->Label5);
     m_options = optionpanel::setUpOptionPanel(this, m_ui->Shape1, 15, windowFont,

@@ -26,6 +26,8 @@ VolumeByWeightWindow::VolumeByWeightWindow(const WindowContext &context, QWidget
     optionpanel::underline(m_ui->Label3);
     makeAnswer(m_ui->Label4, Border::None);
     makeAnswer(m_ui->Label5, Border::None);
+    nameAnswer(m_ui->Label4, m_ui->Label2);
+    nameAnswer(m_ui->Label5, m_ui->Label3);
     makeFrameBox(m_ui->Label6);
     m_options = optionpanel::setUpOptionPanel(this, m_ui->Shape1, 11, suiteFont(Weight::Bold),
                                               [this](int option) { optionChosen(option); });

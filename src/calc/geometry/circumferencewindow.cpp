@@ -17,6 +17,7 @@ CircumferenceWindow::CircumferenceWindow(const WindowContext &context, QWidget *
     makeEntry(m_ui->Text1, m_ui->Label1);
     makeCaption(m_ui->Label1);
     makeAnswer(m_ui->Label2, Border::None);
+    nameAnswer(m_ui->Label2, windowTitle()); // it has no caption of its own
     makeFrameBox(m_ui->Label3);
     makeDrawingLabel(m_ui->Label4);
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})

@@ -18,6 +18,7 @@ PerimeterWindow::PerimeterWindow(const WindowContext &context, QWidget *parent)
     makeCaption(m_ui->Label1);
     makeCaption(m_ui->Label2);
     makeAnswer(m_ui->Label3, Border::None);
+    nameAnswer(m_ui->Label3, windowTitle()); // it has no caption of its own
     makeFrameBox(m_ui->Label4);
     makeDrawingLabel(m_ui->Label5);
     makeDrawingLabel(m_ui->Label6);

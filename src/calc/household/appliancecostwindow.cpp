@@ -28,6 +28,7 @@ ApplianceCostWindow::ApplianceCostWindow(const WindowContext &context, QWidget *
     makeCaption(m_ui->Label8);
     m_ui->Label8->setFont(suiteFont(Weight::Bold, QStringLiteral("Arial"), 9));
     makeAnswer(m_ui->Label1, Border::None);
+    nameAnswer(m_ui->Label1, m_ui->Label7);
     makeFrameBox(m_ui->Label2);
     makeFrameBox(m_ui->Label3);
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})

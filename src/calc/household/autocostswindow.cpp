@@ -35,8 +35,11 @@ AutoCostsWindow::AutoCostsWindow(const WindowContext &context, QWidget *parent)
         makeCaption(caption);
         caption->setFont(answerCaptionFont);
     }
-    for (QLabel *answer : {m_ui->Label13, m_ui->Label12, m_ui->Label14}) {
+    const std::pair<QLabel *, QLabel *> answers[] = {
+        {m_ui->Label13, m_ui->Label10}, {m_ui->Label12, m_ui->Label9}, {m_ui->Label14, m_ui->Label8}};
+    for (const auto &[answer, caption] : answers) {
         makeAnswer(answer, Border::Single);
+        nameAnswer(answer, caption);
         answer->setFont(windowFont);
     }
     makeFrameBox(m_ui->Label15);

@@ -19,8 +19,14 @@ HomeLoanWindow::HomeLoanWindow(const WindowContext &context, QWidget *parent)
     for (QLabel *caption : {m_ui->Label1, m_ui->Label2, m_ui->Label3, m_ui->Label4, m_ui->Label5,
                             m_ui->Label6, m_ui->Label7, m_ui->Label8})
         makeCaption(caption);
-    for (QLabel *answer : {m_ui->lblNumPay2, m_ui->lblMonthlyPay, m_ui->lblTotalInterest, m_ui->lblTotalDue})
+    const std::pair<QLabel *, QLabel *> answers[] = {{m_ui->lblNumPay2, m_ui->Label5},
+                                                     {m_ui->lblMonthlyPay, m_ui->Label6},
+                                                     {m_ui->lblTotalInterest, m_ui->Label7},
+                                                     {m_ui->lblTotalDue, m_ui->Label8}};
+    for (const auto &[answer, caption] : answers) {
         makeAnswer(answer, Border::Single, Weight::Regular);
+        nameAnswer(answer, caption);
+    }
     makeFrameBox(m_ui->Label9);
     for (QPushButton *button : {m_ui->cmdCalculate, m_ui->cmdClear, m_ui->cmdExit})
         makeGraphicalButton(button);

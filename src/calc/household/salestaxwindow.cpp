@@ -24,6 +24,8 @@ SalesTaxWindow::SalesTaxWindow(const WindowContext &context, QWidget *parent)
     makeEntry(m_ui->Text2, m_ui->Label2);
     makeAnswer(m_ui->Label5, Border::None);
     makeAnswer(m_ui->Label6, Border::None);
+    nameAnswer(m_ui->Label5, m_ui->Label3);
+    nameAnswer(m_ui->Label6, m_ui->Label4);
     makeFrameBox(m_ui->Label7);
     makeFrameBox(m_ui->Label8);
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})

@@ -23,6 +23,7 @@ FractionToDecimalWindow::FractionToDecimalWindow(const WindowContext &context, Q
     m_ui->Text1->setFont(arial);
     m_ui->Text2->setFont(arial);
     makeAnswer(m_ui->Label3, Border::None);
+    nameAnswer(m_ui->Label3, windowTitle()); // it has no caption of its own
     makeFrameBox(m_ui->Label4);
     for (QPushButton *button : {m_ui->Command2, m_ui->Command3, m_ui->Command1})
         makeGraphicalButton(button);

@@ -20,6 +20,7 @@ NumberToBinaryWindow::NumberToBinaryWindow(const WindowContext &context, QWidget
     heading.setUnderline(true);
     m_ui->Label2->setFont(heading);
     makeAnswer(m_ui->Label3, Border::None);
+    nameAnswer(m_ui->Label3, m_ui->Label2);
     makeFrameBox(m_ui->Label4);
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
         makeGraphicalButton(button);

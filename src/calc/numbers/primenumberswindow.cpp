@@ -14,6 +14,7 @@ PrimeNumbersWindow::PrimeNumbersWindow(QWidget *parent)
     makeEntry(m_ui->Text1, m_ui->Label1);
     makeCaption(m_ui->Label1);
     makeAnswer(m_ui->Label2, Border::None);
+    nameAnswer(m_ui->Label2, windowTitle()); // it has no caption of its own
     m_ui->Label2->setFont(suiteFont(Weight::Bold, QStringLiteral("MS Sans Serif"), 9.75));
     makeFrameBox(m_ui->Label3);
     for (QPushButton *button : {m_ui->Command1, m_ui->Command2, m_ui->Command3})
