@@ -1,8 +1,9 @@
 // How long each handler of the suite takes, so that the slowest click is known. Opens
-// every window that has a worked example in the real frame, as the menus do, then
-// runs the example: the first click of each step, then the median of many rounds
-// (the entries typed anew before each round, untimed), and the median of the click
-// together with the repaint that follows it. The Equations window also evaluates
+// every window that has a worked example in the real frame, as the menus do (the
+// first time, then again after closing it), then runs the example: the first click
+// of each step, then the median of many rounds (the entries typed anew before each
+// round, untimed), and the median of the click together with the repaint that
+// follows it. The Equations window also evaluates
 // expressions of 100,000 characters. Handlers meant to stay within one frame at 60 Hz
 // are marked where they take longer.
 //
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +45,23 @@ struct Step {
     double firstMs = 0;
     std::vector<double> handlerMs;
     std::vector<double> withRepaintMs;
+
+    // Round 0 is the first click; the medians are taken over the later rounds.
+    template <typename Handler> void time(int round, Handler handler)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        handler();
+        const double handlerTime = timer.nsecsElapsed() / 1e6;
+        QCoreApplication::processEvents();
+        const double withRepaint = timer.nsecsElapsed() / 1e6;
+        if (round == 0) {
+            firstMs = handlerTime;
+        } else {
+            handlerMs.push_back(handlerTime);
+            withRepaintMs.push_back(withRepaint);
+        }
+    }
 };
 
 void print(const QString &window, const Step &step)
@@ -53,17 +72,6 @@ void print(const QString &window, const Step &step)
                 step.firstMs, handler, median(step.withRepaintMs), slow ? "over 16 ms " : "",
                 qPrintable(step.note));
     std::fflush(stdout);
-}
-
-// One click, timed alone and with the repaint it causes.
-void click(QWidget *window, const QString &action, double *handlerMs, double *withRepaintMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    press(window, action);
-    *handlerMs = timer.nsecsElapsed() / 1e6;
-    QCoreApplication::processEvents();
-    *withRepaintMs = timer.nsecsElapsed() / 1e6;
 }
 
 void fill(QWidget *window, const WorkedExample &example)
@@ -94,16 +102,8 @@ void timeExample(QWidget *window, const WorkedExample &example)
 
     for (int round = 0; round <= rounds; ++round) {
         fill(window, example);
-        for (Step &step : steps) {
-            double handler = 0, withRepaint = 0;
-            click(window, step.action, &handler, &withRepaint);
-            if (round == 0) {
-                step.firstMs = handler;
-            } else {
-                step.handlerMs.push_back(handler);
-                step.withRepaintMs.push_back(withRepaint);
-            }
-        }
+        for (Step &step : steps)
+            step.time(round, [&] { press(window, step.action); });
     }
     for (const Step &step : steps)
         print(example.window, step);
@@ -137,21 +137,40 @@ void timeExpressions(QWidget *window)
     for (const auto &expression : expressions) {
         entry->setText(expression.text);
         Step step{u"cmdExec"_s, {}, 0, {}, {}};
-        for (int round = 0; round <= rounds; ++round) {
-            double handler = 0, withRepaint = 0;
-            click(window, step.action, &handler, &withRepaint);
-            if (round == 0) {
-                step.firstMs = handler;
-            } else {
-                step.handlerMs.push_back(handler);
-                step.withRepaintMs.push_back(withRepaint);
-            }
-        }
+        for (int round = 0; round <= rounds; ++round)
+            step.time(round, [&] { press(window, step.action); });
         const QString answer = window->findChild<QLabel *>(u"Label3"_s)->text();
         step.note = QString::fromLatin1(expression.name) + u", "_s + QString::number(entry->text().size()) +
                     u" characters in the field: \""_s + answer + u'"';
         print(window->objectName(), step);
     }
+}
+
+QWidget *openWindow(const MainFrame &frame, const QString &name)
+{
+    if (auto *window = frame.findChild<QWidget *>(name))
+        return window;
+    return openTopLevelWindow(name);
+}
+
+// Opening from a menu: the first time, and the median of opening it again after
+// closing it (which discards it, so that each opening creates it anew).
+void timeOpening(MainFrame &frame, const QString &name)
+{
+    Step step{u"(open)"_s, {}, 0, {}, {}};
+    for (int round = 0; round <= rounds; ++round) {
+        if (round > 0) {
+            QWidget *window = openWindow(frame, name);
+            if (auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+                subWindow->close();
+            else
+                window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+        step.time(round, [&] { frame.openWindow(name); });
+    }
+    print(name, step);
 }
 
 } // namespace
@@ -174,16 +193,8 @@ int main(int argc, char *argv[])
                 rounds);
     std::printf("%-12s %-14s %10s %10s %12s\n", "window", "handler", "first", "median", "+repaint");
     for (const WorkedExample &example : workedExamples()) {
-        QElapsedTimer timer;
-        timer.start();
-        frame.openWindow(example.window);
-        const double openMs = timer.nsecsElapsed() / 1e6;
-        QCoreApplication::processEvents();
-        print(example.window, Step{u"(open)"_s, {}, openMs, {openMs}, {timer.nsecsElapsed() / 1e6}});
-
-        QWidget *window = frame.findChild<QWidget *>(example.window);
-        if (!window)
-            window = openTopLevelWindow(example.window);
+        timeOpening(frame, example.window);
+        QWidget *window = openWindow(frame, example.window);
         if (!window) {
             std::printf("%s did not open\n", qPrintable(example.window));
             return 1;
