@@ -17,6 +17,9 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 // A screen reader switches the platform's accessibility on when it starts; headless
 // tests have none, so they switch it on themselves, as Qt's own tests do.
 #include <QtGui/private/qguiapplication_p.h>
@@ -331,9 +334,9 @@ void TestAccessibility::newAnswersAreAnnounced()
         checkChangesAnnounced(widgets, before, &changed);
         if (QTest::currentTestFailed())
             return;
-        for (const QWidget *widget : widgets) {
+        for (QWidget *widget : widgets) {
             if (isAnswerLabel(widget))
-                QVERIFY(accessibleText(const_cast<QWidget *>(widget), QAccessible::Description).isEmpty());
+                QVERIFY(accessibleText(widget, QAccessible::Description).isEmpty());
         }
     }
 }
