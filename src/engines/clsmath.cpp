@@ -1,6 +1,7 @@
 #include "engines/clsmath.h"
 
 #include "calc/common/numberrules.h"
+#include "engines/fractionwalk.h"
 
 #include <cmath>
 #include <limits>
@@ -17,7 +18,7 @@ namespace
 {
 
 constexpr qint32 int32Max = std::numeric_limits<qint32>::max();
-constexpr double tolerance = 0.00000000001;
+constexpr double tolerance = fractionwalk::tolerance;
 
 constexpr int invalidArgument = 5;
 constexpr int overflow = 6;
@@ -85,6 +86,10 @@ QString clsMath::num2FracOrThrow(double dblValue, qint16 Repdigit) const
             if (digit < u'0' || digit > u'9')
                 throw Failure{overflow};
         }
+        // 2 (10^R - 1) leaves the 32-bit range from ten repeating digits on, whatever
+        // the digits are: said before padding the digits to as many as 32767.
+        if (Repdigit >= 10)
+            throw Failure{overflow};
         const int repeating = Repdigit;
         digits = digits.leftJustified(repeating, u'0');
         // 0.333 with one repeating digit: x = 0.333, x2 = 0.3333, 10 x2 - x = 3
@@ -173,30 +178,6 @@ QString clsMath::CFrac2(double y) const
     if (1.0 / int32Max - a > tolerance)
         return sign + u"1/" + QString::number(int32Max);
 
-    qint32 numerator = 1;
-    qint32 denominator = 1;
-    double q = 1;
-    double error = std::abs(q - a);
-    qint32 bestNumerator = numerator;
-    qint32 bestDenominator = denominator;
-    double bestError = error;
-    while (error > tolerance) {
-        if (q < a) {
-            if (numerator == int32Max)
-                break;
-            ++numerator;
-        } else {
-            if (denominator == int32Max)
-                break;
-            ++denominator;
-        }
-        q = double(numerator) / double(denominator);
-        error = std::abs(q - a);
-        if (error < bestError) {
-            bestError = error;
-            bestNumerator = numerator;
-            bestDenominator = denominator;
-        }
-    }
-    return sign + QString::number(bestNumerator) + u'/' + QString::number(bestDenominator);
+    const fractionwalk::Fraction fraction = fractionwalk::walkTowards(a);
+    return sign + QString::number(fraction.numerator) + u'/' + QString::number(fraction.denominator);
 }

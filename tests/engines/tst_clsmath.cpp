@@ -1,4 +1,6 @@
 #include "engines/clsmath.h"
+#include "engines/fractionwalk.h"
+#include "support/unitfractionwalk.h"
 
 #include <QTest>
 
@@ -23,6 +25,10 @@ private slots:
     void cFrac2();
     void cFrac2BeyondTheRange_data();
     void cFrac2BeyondTheRange();
+    void fastWalkMatchesUnitWalk_data();
+    void fastWalkMatchesUnitWalk();
+    void longWalks_data();
+    void longWalks();
 
 private:
     const RegionalSettings unitedStates =
@@ -163,6 +169,86 @@ void TestClsMath::cFrac2BeyondTheRange_data()
 }
 
 void TestClsMath::cFrac2BeyondTheRange()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(clsMath(unitedStates).CFrac2(value), expected);
+}
+
+// The walk taken a run at a time lands where the one-unit walk lands: values just
+// inside and just outside the tolerance of a fraction, zigzags, long runs, and
+// fractions whose quotient rounds onto the value.
+void TestClsMath::fastWalkMatchesUnitWalk_data()
+{
+    QTest::addColumn<double>("value");
+
+    const double tolerance = fractionwalk::tolerance;
+    const auto ulps = [](double value, int count) {
+        for (; count > 0; --count)
+            value = std::nextafter(value, 2 * value);
+        for (; count < 0; ++count)
+            value = std::nextafter(value, 0.0);
+        return value;
+    };
+    QTest::newRow("one third") << 1.0 / 3.0;
+    QTest::newRow("thousandths") << 0.333;
+    QTest::newRow("close to pi, 414157 steps") << 3.14159;
+    QTest::newRow("square root of 2") << std::sqrt(2.0);
+    QTest::newRow("golden ratio, a zigzag") << (1 + std::sqrt(5.0)) / 2;
+    QTest::newRow("hundred-thousandth, one long run") << 0.00001;
+    QTest::newRow("whole number, one long run") << 1234567.0;
+    QTest::newRow("just below one") << 0.999999;
+    QTest::newRow("large with a half") << 100000.5;
+    QTest::newRow("a seventh plus the tolerance, 1 ulp less") << ulps(1.0 / 7 + tolerance, -1);
+    QTest::newRow("two thirds minus the tolerance, 1 ulp more") << ulps(2.0 / 3 - tolerance, 1);
+    QTest::newRow("a third plus the tolerance, 1 ulp less") << ulps(1.0 / 3 + tolerance, -1);
+    QTest::newRow("355/113 plus 0.999 tolerance") << 355.0 / 113 + 0.999 * tolerance;
+    QTest::newRow("units in the last place above 5/9") << ulps(5.0 / 9, 3);
+    QTest::newRow("units in the last place below 9/5") << ulps(9.0 / 5, -3);
+    QTest::newRow("large whole number plus the tolerance") << 987654.0 + tolerance;
+    QTest::newRow("pi to 15 digits") << 3.14159265358979;
+    QTest::newRow("e to 15 digits") << 2.71828182845905;
+}
+
+void TestClsMath::fastWalkMatchesUnitWalk()
+{
+    QFETCH(double, value);
+    const std::optional<fractionwalk::Fraction> unit = unitWalk(value, 3000000);
+    QVERIFY(unit);
+    const fractionwalk::Fraction fast = fractionwalk::walkTowards(value);
+    QCOMPARE(fast.numerator, unit->numerator);
+    QCOMPARE(fast.denominator, unit->denominator);
+}
+
+// Walks of billions of steps, with the answer that the one-unit walk gave once
+// (seconds each, too long to repeat here): most stop at the 32-bit bound and
+// answer the closest fraction they passed.
+void TestClsMath::longWalks_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("just above one, a zigzag") << 1.00000000002 << u"1/1"_s;
+    QTest::newRow("just below one, a zigzag") << 0.99999999998 << u"1/1"_s;
+    QTest::newRow("between two halves at the bound") << 1073741823.7 << u"2147483647/2"_s;
+    QTest::newRow("just below the largest numerator") << 2147483646.6 << u"2147483647/1"_s;
+    QTest::newRow("closest passed is a numerator run's end") << 54321.123456789 << u"4400011/81"_s;
+    QTest::newRow("closest passed has a small denominator") << 7777777.77777 << u"70000000/9"_s;
+    QTest::newRow("whole plus the golden section, the most runs")
+        << 6841.6180339887496 << u"1343816931/196418"_s;
+    QTest::newRow("tenths, 123456797 steps") << 12345678.9 << u"123456789/10"_s;
+    QTest::newRow("near the smallest fraction") << 4.7e-10 << u"1/2083333334"_s;
+    QTest::newRow("5E-10, within the tolerance only just") << 5e-10 << u"1/1960784314"_s;
+    // Just outside the tolerance of a simple fraction: no other fraction within 32
+    // bits comes closer, so the walk answers the simple one at the bound.
+    QTest::newRow("a seventh plus the tolerance") << 0.14285714286714285 << u"1/7"_s;
+    QTest::newRow("two thirds minus the tolerance") << 0.66666666665666663 << u"2/3"_s;
+    QTest::newRow("355/113 plus 1.001 tolerance") << 3.1415929203639927 << u"1389375947/442252062"_s;
+    QTest::newRow("a seventh plus 1E-8") << 0.14285715285714284 << u"2038778/14271445"_s;
+    QTest::newRow("a seventh plus 1E-9") << 0.14285714385714285 << u"20206103/141442720"_s;
+}
+
+void TestClsMath::longWalks()
 {
     QFETCH(double, value);
     QFETCH(QString, expected);
