@@ -3,6 +3,9 @@
 // and how a computation's writes and failure reach the screen.
 #include "calc/common/calculatorwindow.h"
 
+#include "calc/common/answeractions.h"
+#include "calc/common/entryreading.h"
+#include "calc/common/taperecording.h"
 #include "calc/common/twips.h"
 
 #include <QButtonGroup>
@@ -116,6 +119,7 @@ void makeAnswer(QLabel *answer, Border border, Weight weight)
     if (border == Border::Single)
         setSingleBorder(answer);
     answer->setProperty(answerProperty, true);
+    offerAnswerActions(answer);
 }
 
 void nameAnswer(QLabel *answer, const QString &caption)
@@ -140,11 +144,12 @@ void makeFrameBox(QLabel *box)
     box->lower();
 }
 
-void makeEntry(QLineEdit *entry, QLabel *caption)
+void makeEntry(QLineEdit *entry, QLabel *caption, Reading reading)
 {
     entry->setAccessibleName(withoutShortcutMark(caption->text()));
     entry->setFont(suiteFont(Weight::Regular));
     caption->setBuddy(entry);
+    setEntryReading(entry, reading);
 }
 
 void makeGraphicalButton(QPushButton *button)
@@ -211,7 +216,10 @@ void clearEntriesAndAnswers(QWidget *window)
 
 void applyComputation(QWidget *window, const Computation &computation)
 {
+    TapeCapture capture(window);
+    QStringList written;
     for (const Write &write : computation.writes) {
+        written << write.target;
         QObject *target = window->findChild<QObject *>(write.target);
         if (auto *label = qobject_cast<QLabel *>(target))
             label->setText(write.text);
@@ -220,6 +228,7 @@ void applyComputation(QWidget *window, const Computation &computation)
         else
             qWarning("applyComputation: no label or entry field named %s", qUtf8Printable(write.target));
     }
+    capture.finish(written, computation.failure);
     if (computation.failure)
         reportFailure(window, *computation.failure);
 }
