@@ -82,6 +82,7 @@ void TapeAccess::openTapeWindow()
         m_window = new TapeWindow(
             *m_extras, [this](const TapeRecord &record) { refill(record); }, m_frame);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->move(m_frame->frameGeometry().center() - m_window->rect().center());
     }
     if (m_window->isMinimized())
         m_window->showNormal();
