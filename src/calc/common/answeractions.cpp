@@ -5,6 +5,7 @@
 
 #include "calc/common/answerforms.h"
 #include "calc/common/calculatorextras.h"
+#include "calc/common/calculatorwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,15 +30,6 @@ const CalculatorExtras *activeExtras(const QWidget *answer)
 {
     const CalculatorExtras *extras = CalculatorExtras::of(answer);
     return extras && extras->switches().answerActions ? extras : nullptr;
-}
-
-QString shownText(const QWidget *answer)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(answer))
-        return label->text();
-    if (const auto *box = qobject_cast<const QLineEdit *>(answer))
-        return box->text();
-    return {};
 }
 
 Reading readingOf(const QWidget *answer)

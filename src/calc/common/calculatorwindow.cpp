@@ -214,6 +214,15 @@ void clearEntriesAndAnswers(QWidget *window)
     }
 }
 
+QString shownText(const QWidget *field)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(field))
+        return label->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->text();
+    return {};
+}
+
 void applyComputation(QWidget *window, const Computation &computation)
 {
     TapeCapture capture(window);

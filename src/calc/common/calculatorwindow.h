@@ -93,6 +93,9 @@ void unchooseOptions(QButtonGroup *group);
 // Clear: empties every entry field and every answer made by makeAnswer() in the window.
 void clearEntriesAndAnswers(QWidget *window);
 
+// The text a label or text box shows; empty for other widgets.
+QString shownText(const QWidget *field);
+
 // Applies the writes in order (each to the label or entry field of that objectName),
 // adds the computation to the tape (taperecording.h), then reports the failure, if
 // any, with reportFailure().

@@ -1,9 +1,9 @@
 #include "calc/common/taperecording.h"
 
 #include "calc/common/calculatorextras.h"
+#include "calc/common/calculatorwindow.h"
 #include "tape/tape.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -28,15 +28,6 @@ QList<QLineEdit *> visibleEntries(QWidget *window)
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
     return entries;
-}
-
-QString textOf(const QObject *field)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(field))
-        return label->text();
-    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
-        return edit->text();
-    return {};
 }
 
 } // namespace
@@ -70,7 +61,7 @@ void TapeCapture::finish(const QStringList &answerNames, const std::optional<Fai
             continue;
         seen << name;
         if (const QWidget *answer = m_window->findChild<QWidget *>(name))
-            answers.append({name, captionOf(answer), textOf(answer)});
+            answers.append({name, captionOf(answer), shownText(answer)});
     }
     finish(answers, failure);
 }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -131,6 +132,7 @@ private slots:
     void lengthAnswersOfferFeetAndInches();
     void draggedAnswerLandsInTheFieldsForm_data();
     void draggedAnswerLandsInTheFieldsForm();
+    void draggingOutOfTheAnswerStartsADrag();
     void contextMenuOnlyWhenSwitchedOn();
     void readMarkers_data();
     void readMarkers();
@@ -238,6 +240,37 @@ void AnswerActionsTest::draggedAnswerLandsInTheFieldsForm()
     QLineEdit outside(&host.widget);
     QVERIFY(drop(&outside, *data));
     QCOMPARE(outside.text(), data->text());
+}
+
+// Inside the box the mouse selects; carried out of it with the button held, the
+// answer's plain number goes along as a drag (which ends at once on this platform).
+void AnswerActionsTest::draggingOutOfTheAnswerStartsADrag()
+{
+    for (const bool on : {true, false}) {
+        ExtraSettings switches;
+        switches.answerActions = on;
+        Host host(switches);
+        auto *window = new SampleWindow(&host.widget);
+        window->answer->setText(u"$1,234.50"_s);
+        host.widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host.widget));
+
+        QLabel *answer = window->answer;
+        const auto move = [answer](QPoint to) {
+            QMouseEvent event(QEvent::MouseMove, to, answer->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(answer, &event);
+        };
+        QTest::mousePress(answer, Qt::LeftButton, {}, QPoint(5, 5));
+        move(QPoint(30, 8)); // still inside: selecting
+        QVERIFY(!answer->findChild<QDrag *>());
+        move(QPoint(30, answer->height() + 20)); // out of the box
+        QDrag *drag = answer->findChild<QDrag *>();
+        QCOMPARE(drag != nullptr, on);
+        if (drag)
+            QCOMPARE(drag->mimeData()->text(), u"1234.5"_s);
+        QTest::mouseRelease(answer, Qt::LeftButton, {}, QPoint(5, 5));
+    }
 }
 
 // On, the menu of the answer actions; off, the event goes on as it did without them
