@@ -50,7 +50,7 @@ FrameSetup FrameSetup::forApplication(const QLocale &systemLocale)
     setup.extras = ExtraSettings::read(store);
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!dataDir.isEmpty())
-        setup.tapeFile = dataDir + QStringLiteral("/tape.json");
+        setup.tapeFile = dataDir + QStringLiteral("/tape.jsonl");
     return setup;
 }
 

@@ -7,9 +7,6 @@
 namespace
 {
 
-// Changes that come quickly one after another are written together.
-constexpr int saveDelayMs = 1000;
-
 void limitText(QList<TapeField> &fields)
 {
     for (TapeField &field : fields) {
@@ -20,16 +17,12 @@ void limitText(QList<TapeField> &fields)
 
 } // namespace
 
-Tape::Tape(QObject *parent) : QAbstractListModel(parent)
-{
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(saveDelayMs);
-    connect(&m_saveTimer, &QTimer::timeout, this, &Tape::save);
-}
+Tape::Tape(QObject *parent) : QAbstractListModel(parent) {}
 
 Tape::~Tape()
 {
-    if (m_saveTimer.isActive())
+    // The session ends with a file of at most maxRecords records.
+    if (storing() && m_loaded && (!m_fileCurrent || m_fileLines > maxRecords))
         save();
 }
 
@@ -37,6 +30,7 @@ void Tape::setStoreFile(const QString &path)
 {
     m_storeFile = path;
     m_loaded = false;
+    m_fileCurrent = false;
 }
 
 void Tape::setKept(bool kept)
@@ -45,19 +39,15 @@ void Tape::setKept(bool kept)
         return;
     m_kept = kept;
     m_loaded = false;
-    if (kept) {
-        scheduleSave();
-        return;
-    }
-    m_saveTimer.stop();
-    if (!m_storeFile.isEmpty())
+    m_fileCurrent = false;
+    if (!kept && !m_storeFile.isEmpty())
         QFile::remove(m_storeFile);
-    setLastError({});
+    setErrors({}, {});
 }
 
 void Tape::loadKept()
 {
-    if (!m_kept || m_loaded || m_storeFile.isEmpty())
+    if (!storing() || m_loaded)
         return;
     m_loaded = true;
     tapestore::Loaded stored = tapestore::load(m_storeFile);
@@ -66,9 +56,13 @@ void Tape::loadKept()
         const QString aside = m_storeFile + QStringLiteral(".unreadable");
         QFile::remove(aside);
         QFile::rename(m_storeFile, aside);
-        setLastError(QStringLiteral("The kept tape could not be read (%1); it was kept aside as %2.")
-                         .arg(stored.error, aside));
+        setErrors(QStringLiteral("The kept tape could not be read (%1); it was kept aside as %2.")
+                      .arg(stored.error, aside),
+                  m_writeError);
     }
+    // Records of this session from before keeping began are not in the file yet.
+    m_fileCurrent = m_records.isEmpty() && stored.error.isEmpty();
+    m_fileLines = stored.lines;
     if (stored.records.isEmpty())
         return;
     beginResetModel();
@@ -93,7 +87,18 @@ void Tape::append(TapeRecord record)
     beginInsertRows({}, 0, 0);
     m_records.append(std::move(record));
     endInsertRows();
-    scheduleSave();
+
+    if (!storing())
+        return;
+    if (!m_fileCurrent || m_fileLines >= maxRecords + fileSlack) {
+        save();
+        return;
+    }
+    const QString error = tapestore::append(m_storeFile, m_records.back());
+    ++m_fileLines;
+    m_fileCurrent = error.isEmpty();
+    setErrors(m_readError,
+              error.isEmpty() ? QString() : QStringLiteral("The tape could not be kept: ") + error);
 }
 
 void Tape::clear()
@@ -101,7 +106,8 @@ void Tape::clear()
     beginResetModel();
     m_records.clear();
     endResetModel();
-    scheduleSave();
+    if (storing())
+        save();
 }
 
 const TapeRecord &Tape::recordAt(int row) const
@@ -111,26 +117,30 @@ const TapeRecord &Tape::recordAt(int row) const
 
 bool Tape::save()
 {
-    m_saveTimer.stop();
-    if (!m_kept || m_storeFile.isEmpty())
+    if (!storing())
         return true;
     loadKept(); // never write the session's records over stored ones not yet read
-    const QString error = tapestore::save(m_storeFile, m_records);
-    setLastError(error.isEmpty() ? QString() : QStringLiteral("The tape could not be kept: ") + error);
+    const QString error = tapestore::rewrite(m_storeFile, m_records);
+    m_fileCurrent = error.isEmpty();
+    m_fileLines = m_records.size();
+    setErrors(m_readError,
+              error.isEmpty() ? QString() : QStringLiteral("The tape could not be kept: ") + error);
     return error.isEmpty();
 }
 
-void Tape::scheduleSave()
+QString Tape::lastError() const
 {
-    if (m_kept && !m_storeFile.isEmpty())
-        m_saveTimer.start();
+    if (m_readError.isEmpty() || m_writeError.isEmpty())
+        return m_readError + m_writeError;
+    return m_readError + QLatin1Char(' ') + m_writeError;
 }
 
-void Tape::setLastError(const QString &error)
+void Tape::setErrors(const QString &readError, const QString &writeError)
 {
-    if (error == m_lastError)
+    if (readError == m_readError && writeError == m_writeError)
         return;
-    m_lastError = error;
+    m_readError = readError;
+    m_writeError = writeError;
     emit lastErrorChanged();
 }
 

@@ -9,8 +9,8 @@
 #include <QSaveFile>
 #include <optional>
 
-// File layout: {"format": 1, "records": [{"time", "window", "title", "entries",
-// "answers", "failure"}, ...]}, each field an array [name, caption, text].
+// A record line: {"time", "window", "title", "entries", "answers", "failure"}, each
+// field an array [name, caption, text].
 
 namespace tapestore
 {
@@ -18,7 +18,7 @@ namespace tapestore
 namespace
 {
 
-constexpr int format = 1;
+const QByteArray header = QByteArrayLiteral("{\"format\":1}");
 
 QJsonArray fieldsToJson(const QList<TapeField> &fields)
 {
@@ -40,18 +40,21 @@ QList<TapeField> fieldsFromJson(const QJsonValue &value)
     return fields;
 }
 
-QJsonObject recordToJson(const TapeRecord &record)
+QByteArray recordLine(const TapeRecord &record)
 {
-    return {{QStringLiteral("time"), record.time.toString(Qt::ISODateWithMs)},
-            {QStringLiteral("window"), record.window},
-            {QStringLiteral("title"), record.title},
-            {QStringLiteral("entries"), fieldsToJson(record.entries)},
-            {QStringLiteral("answers"), fieldsToJson(record.answers)},
-            {QStringLiteral("failure"), record.failure}};
+    const QJsonObject object{{QStringLiteral("time"), record.time.toString(Qt::ISODateWithMs)},
+                             {QStringLiteral("window"), record.window},
+                             {QStringLiteral("title"), record.title},
+                             {QStringLiteral("entries"), fieldsToJson(record.entries)},
+                             {QStringLiteral("answers"), fieldsToJson(record.answers)},
+                             {QStringLiteral("failure"), record.failure}};
+    // Compact JSON escapes line breaks inside texts, so a record is one line.
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-std::optional<TapeRecord> recordFromJson(const QJsonObject &object)
+std::optional<TapeRecord> recordFromLine(const QByteArray &line)
 {
+    const QJsonObject object = QJsonDocument::fromJson(line).object();
     TapeRecord record;
     record.time = QDateTime::fromString(object.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
     record.window = object.value(QStringLiteral("window")).toString();
@@ -64,6 +67,12 @@ std::optional<TapeRecord> recordFromJson(const QJsonObject &object)
     return record;
 }
 
+QString makeFolder(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    return QDir().mkpath(folder) ? QString() : QStringLiteral("cannot make the folder ") + folder;
+}
+
 } // namespace
 
 Loaded load(const QString &path)
@@ -72,38 +81,50 @@ Loaded load(const QString &path)
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return {{}, parseError.errorString()};
-    const QJsonObject root = document.object();
-    if (root.value(QStringLiteral("format")).toInt() != format)
-        return {{}, QStringLiteral("not a tape of this program")};
+        return {{}, 0, file.errorString()};
+    if (file.readLine().trimmed() != header)
+        return {{}, 0, QStringLiteral("not a tape of this program")};
 
     Loaded loaded;
-    const QJsonArray records = root.value(QStringLiteral("records")).toArray();
-    for (const QJsonValue &value : records) {
-        if (const std::optional<TapeRecord> record = recordFromJson(value.toObject()))
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.trimmed().isEmpty())
+            continue;
+        ++loaded.lines;
+        if (const std::optional<TapeRecord> record = recordFromLine(line))
             loaded.records.append(*record);
     }
     return loaded;
 }
 
-QString save(const QString &path, const QList<TapeRecord> &records)
+QString rewrite(const QString &path, const QList<TapeRecord> &records)
 {
-    QJsonArray array;
-    for (const TapeRecord &record : records)
-        array.append(recordToJson(record));
-    const QJsonObject root{{QStringLiteral("format"), format}, {QStringLiteral("records"), array}};
-
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("cannot make the folder ") + QFileInfo(path).absolutePath();
+    if (const QString error = makeFolder(path); !error.isEmpty())
+        return error;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    file.write(header + '\n');
+    for (const TapeRecord &record : records)
+        file.write(recordLine(record));
     if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString append(const QString &path, const TapeRecord &record)
+{
+    if (!QFile::exists(path))
+        return rewrite(path, {record});
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+        return file.errorString();
+    // A line cut short before stays a line of its own, passed over when read.
+    QByteArray line = recordLine(record);
+    if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
+        line.prepend('\n');
+    // One write of the whole line: a crash cuts at most this line short.
+    if (file.write(line) < 0 || !file.flush())
         return file.errorString();
     return {};
 }

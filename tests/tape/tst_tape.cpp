@@ -61,6 +61,7 @@ private slots:
     void keptTapeIsReadOnFirstUseNotBefore();
     void sessionTapeWritesNothing();
     void keepingSwitchedOffRemovesTheFile();
+    void lineCutShortByACrashIsPassedOver();
     void unreadableFileIsKeptAside();
     void fileThatCannotBeWrittenIsReported();
     void csvReadsBack();
@@ -69,7 +70,7 @@ private slots:
     void plainTextExport();
 
 private:
-    QString storePath() const { return m_dir.filePath(u"data/tape.json"_s); }
+    QString storePath() const { return m_dir.filePath(u"data/tape.jsonl"_s); }
     QTemporaryDir m_dir;
 };
 
@@ -122,8 +123,7 @@ void TapeTest::keptTapeComesBackInTheNextSession()
         session.setKept(true);
         session.append(homeLoan(1));
         session.append(awkward());
-        // written on its own shortly after the change
-        QTRY_VERIFY(QFile::exists(storePath()));
+        QVERIFY(QFile::exists(storePath())); // written as it happens
     }
     {
         Tape next;
@@ -184,6 +184,35 @@ void TapeTest::keepingSwitchedOffRemovesTheFile()
     QCOMPARE(tape.rowCount(), 1); // the session keeps its records
 }
 
+void TapeTest::lineCutShortByACrashIsPassedOver()
+{
+    {
+        Tape session;
+        session.setStoreFile(storePath());
+        session.setKept(true);
+        session.append(homeLoan(1));
+        session.append(homeLoan(2));
+    }
+    QFile file(storePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() - 20); // the last record torn, its line end gone
+    file.close();
+
+    {
+        Tape next;
+        next.setStoreFile(storePath());
+        next.setKept(true);
+        next.append(homeLoan(3));
+        QCOMPARE(windowNumbers(next), (QStringList{u"1"_s, u"3"_s}));
+        QCOMPARE(next.lastError(), QString());
+    }
+    Tape third;
+    third.setStoreFile(storePath());
+    third.setKept(true);
+    third.loadKept();
+    QCOMPARE(windowNumbers(third), (QStringList{u"1"_s, u"3"_s}));
+}
+
 void TapeTest::unreadableFileIsKeptAside()
 {
     QVERIFY(QDir().mkpath(m_dir.filePath(u"data"_s)));
@@ -207,7 +236,7 @@ void TapeTest::unreadableFileIsKeptAside()
 void TapeTest::fileThatCannotBeWrittenIsReported()
 {
     Tape tape;
-    tape.setStoreFile(u"/dev/null/nowhere/tape.json"_s);
+    tape.setStoreFile(u"/dev/null/nowhere/tape.jsonl"_s);
     tape.setKept(true);
     QSignalSpy errors(&tape, &Tape::lastErrorChanged);
     tape.append(homeLoan(1));

@@ -64,7 +64,7 @@ private:
     QWidget *open(const QString &name);
     Tape &tape() { return m_frame->findChild<CalculatorExtras *>()->tape(); }
     TapeWindow *tapeWindow() const { return m_frame->findChild<TapeWindow *>(); }
-    QString tapeFile() const { return m_dataDir.filePath(u"tape.json"_s); }
+    QString tapeFile() const { return m_dataDir.filePath(u"tape.jsonl"_s); }
 
     QTemporaryDir m_settingsDir;
     QTemporaryDir m_dataDir;
@@ -324,7 +324,7 @@ void TapeInFrameTest::switchesAreReadAtStart()
     }
     const FrameSetup setup = FrameSetup::forApplication(unitedStates);
     QCOMPARE(setup.extras, (ExtraSettings{false, true, true, false}));
-    QCOMPARE(setup.tapeFile, m_dataDir.filePath(u"Quorvi/Quorvi/tape.json"_s));
+    QCOMPARE(setup.tapeFile, m_dataDir.filePath(u"Quorvi/Quorvi/tape.jsonl"_s));
 
     settingsStore().clear();
     QCOMPARE(FrameSetup::forApplication(unitedStates).extras, ExtraSettings());
