@@ -2,6 +2,8 @@
 
 #include "ui_equationswindow.h"
 
+#include "calc/common/answeractions.h"
+#include "calc/common/taperecording.h"
 #include "engines/evalfunc.h"
 
 #include <QIcon>
@@ -23,7 +25,7 @@ EquationsWindow::EquationsWindow(QWidget *parent)
     frameLine.setColor(QPalette::WindowText, QColor(128, 128, 128));
     ui->Label4->setPalette(frameLine);
     makeCaption(ui->Label1);
-    makeEntry(ui->Text1, ui->Label1);
+    makeEntry(ui->Text1, ui->Label1, Reading::None); // an expression, not one number
     ui->Text1->setAccessibleName(QStringLiteral("Enter Expression"));
     // No length limit: a longer pasted expression cut at the line edit's default of
     // 32767 characters would be evaluated as a different expression, without a word.
@@ -34,6 +36,8 @@ EquationsWindow::EquationsWindow(QWidget *parent)
     ui->Label2->setFont(underlined);
     makeAnswer(ui->Label3, Border::None);
     nameAnswer(ui->Label3, QStringLiteral("Answer"));
+    // The evaluator writes "." as the decimal point whatever the region.
+    setAnswerReading(ui->Label3, Reading::Lenient);
 
     const struct {
         QPushButton *button;
@@ -63,7 +67,9 @@ EquationsWindow::~EquationsWindow() = default;
 
 void EquationsWindow::calculate()
 {
+    calcwindow::TapeCapture capture(this);
     calcwindow::showAnswer(ui->Label3, EvalFunc::Evaluate(ui->Text1->text()));
+    capture.finish(QStringList{ui->Label3->objectName()}, std::nullopt);
     ui->Text1->setFocus(Qt::OtherFocusReason);
 }
 

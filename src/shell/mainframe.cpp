@@ -3,12 +3,14 @@
 // the WindowOpener; closing the frame writes its placement through placement::write.
 #include "shell/mainframe.h"
 
+#include "calc/common/calculatorextras.h"
 #include "calc/common/calculatorwindow.h"
 #include "calc/common/twips.h"
 #include "shell/currencyprogram.h"
 #include "shell/framemenus.h"
 #include "shell/frameplacement.h"
 #include "shell/framestatusbar.h"
+#include "shell/tapeaccess.h"
 #include "shell/windowarrangement.h"
 #include "tools/aboutbox.h"
 
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace
 {
@@ -40,8 +43,15 @@ constexpr int clientHeightTwips = 6930; // the status bar's 270 included, the me
 FrameSetup FrameSetup::forApplication(const QLocale &systemLocale)
 {
     const QLocale locale = RegionalSettings::effectiveLocale(systemLocale);
-    return {RegionalSettings::fromLocale(locale), locale, windowCatalog(),
-            QCoreApplication::applicationDirPath()};
+    FrameSetup setup{RegionalSettings::fromLocale(locale), locale, windowCatalog(),
+                     QCoreApplication::applicationDirPath()};
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, placement::organizationName(),
+                    placement::applicationName());
+    setup.extras = ExtraSettings::read(store);
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!dataDir.isEmpty())
+        setup.tapeFile = dataDir + QStringLiteral("/tape.jsonl");
+    return setup;
 }
 
 MainFrame::MainFrame(FrameSetup setup, QWidget *parent)
@@ -50,7 +60,8 @@ MainFrame::MainFrame(FrameSetup setup, QWidget *parent)
       m_statusBar(new FrameStatusBar(m_locale, this)), m_opener(m_workspace, std::move(setup.catalog)),
       m_clickSound(clickSoundPath(setup.applicationDir), setup.soundOutput, {},
                    soundModulePath(setup.applicationDir)),
-      m_browser(setup.applicationDir)
+      m_browser(setup.applicationDir),
+      m_extras(new CalculatorExtras(m_settings, setup.extras, setup.tapeFile, this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(frameCaption());
@@ -70,6 +81,9 @@ MainFrame::MainFrame(FrameSetup setup, QWidget *parent)
     setCentralWidget(m_workspace);
     setStatusBar(m_statusBar);
     createMenus();
+    m_tapeAccess = new TapeAccess(this, m_statusBar, m_extras, [this](const QString &name) {
+        return m_opener.open(name, WindowContext{m_settings, *this});
+    });
 
     // The load step: the root panel of the button bar, at the workspace's top left.
     if (canOpen(QStringLiteral("frmBar")))
@@ -251,6 +265,7 @@ void MainFrame::closeEvent(QCloseEvent *event)
     if (!isMinimized())
         writePlacement();
     closeNumberPad();
+    m_tapeAccess->closeTapeWindow();
     event->accept();
 }
 

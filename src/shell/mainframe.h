@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/common/extrasettings.h"
 #include "calc/common/regionalsettings.h"
 #include "shell/browserlauncher.h"
 #include "shell/clicksound.h"
@@ -14,7 +15,9 @@
 class QAction;
 class QMdiArea;
 class QMenu;
+class CalculatorExtras;
 class FrameStatusBar;
+class TapeAccess;
 
 // What the frame is built from. The program uses forApplication(); tests hand in
 // their own catalog, directory and a silent click.
@@ -24,9 +27,12 @@ struct FrameSetup {
     QList<WindowEntry> catalog; // the windows that can be opened by name
     QString applicationDir;     // where click.wav and the currency program are
     ClickSound::Output soundOutput = ClickSound::Output::AudioDevice;
+    ExtraSettings extras{}; // the tape, answer actions and read markers switched on or off
+    QString tapeFile{};     // where the tape is kept when keeping is on; empty: it cannot be
 
     // The running program's setup from the system locale (United States where that is
-    // the neutral C locale), the suite's catalog and the program's directory.
+    // the neutral C locale), the suite's catalog, the program's directory, and the
+    // switches of the extras from the settings store (the one thing read at start).
     static FrameSetup forApplication(const QLocale &systemLocale);
 };
 
@@ -71,6 +77,8 @@ private:
     WindowOpener m_opener;
     ClickSound m_clickSound;
     BrowserLauncher m_browser;
+    CalculatorExtras *m_extras;
+    TapeAccess *m_tapeAccess;
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_windowListActions;
 };

@@ -3,6 +3,9 @@
 // and how a computation's writes and failure reach the screen.
 #include "calc/common/calculatorwindow.h"
 
+#include "calc/common/answeractions.h"
+#include "calc/common/entryreading.h"
+#include "calc/common/taperecording.h"
 #include "calc/common/twips.h"
 
 #include <QButtonGroup>
@@ -141,6 +144,7 @@ void makeAnswer(QLabel *answer, Border border, Weight weight)
     if (border == Border::Single)
         setSingleBorder(answer);
     answer->setProperty(answerProperty, true);
+    offerAnswerActions(answer);
 }
 
 void nameAnswer(QLabel *answer, const QString &caption)
@@ -173,11 +177,12 @@ void makeFrameBox(QLabel *box)
     box->lower();
 }
 
-void makeEntry(QLineEdit *entry, QLabel *caption)
+void makeEntry(QLineEdit *entry, QLabel *caption, Reading reading)
 {
     entry->setAccessibleName(withoutShortcutMark(caption->text()));
     entry->setFont(suiteFont(Weight::Regular));
     caption->setBuddy(entry);
+    setEntryReading(entry, reading);
 }
 
 void makeGraphicalButton(QPushButton *button)
@@ -274,9 +279,21 @@ void clearEntriesAndAnswers(QWidget *window)
     }
 }
 
+QString shownText(const QWidget *field)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(field))
+        return label->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->text();
+    return {};
+}
+
 void applyComputation(QWidget *window, const Computation &computation)
 {
+    TapeCapture capture(window);
+    QStringList written;
     for (const Write &write : computation.writes) {
+        written << write.target;
         QObject *target = window->findChild<QObject *>(write.target);
         if (auto *label = qobject_cast<QLabel *>(target))
             showAnswer(label, write.text);
@@ -285,6 +302,7 @@ void applyComputation(QWidget *window, const Computation &computation)
         else
             qWarning("applyComputation: no label or entry field named %s", qUtf8Printable(write.target));
     }
+    capture.finish(written, computation.failure);
     if (computation.failure)
         reportFailure(window, *computation.failure);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/computation.h"
+#include "calc/common/reading.h"
 
 #include <QColor>
 #include <QFont>
@@ -61,7 +62,8 @@ QFont suiteFont(Weight weight, const QString &family = QStringLiteral("MS Sans S
 // A field caption: dark red, transparent, bold unless the window says otherwise.
 void makeCaption(QLabel *caption, Weight weight = Weight::Bold);
 // An answer box: navy, transparent, plain text the user can select and copy but not
-// edit, not a drop target.
+// edit, not a drop target. In the frame it also offers the answer actions
+// (answeractions.h).
 void makeAnswer(QLabel *answer, Border border, Weight weight = Weight::Bold);
 // Names an answer for assistive tools by its visible caption (without the '&' of a
 // shortcut), or by the nearest text that says what it shows where it has no caption.
@@ -74,8 +76,9 @@ void showAnswer(QLabel *answer, const QString &text);
 // no clicks, so the controls inside it stay usable.
 void makeFrameBox(QLabel *box);
 // An entry field: regular suite font, named for assistive tools by its caption (also
-// its buddy). It keeps QLineEdit's own acceptance of dropped text.
-void makeEntry(QLineEdit *entry, QLabel *caption);
+// its buddy). It keeps QLineEdit's own acceptance of dropped text. `reading` is how the
+// window's computation reads it, for the read marker (entryreading.h).
+void makeEntry(QLineEdit *entry, QLabel *caption, Reading reading = Reading::Lenient);
 // A graphical button: the suite's button picture behind a bold caption.
 void makeGraphicalButton(QPushButton *button);
 // A plain button that shows the keyboard focus by a dotted line inside it. The style
@@ -103,8 +106,12 @@ void unchooseOptions(QButtonGroup *group);
 // Clear: empties every entry field and every answer made by makeAnswer() in the window.
 void clearEntriesAndAnswers(QWidget *window);
 
+// The text a label or text box shows; empty for other widgets.
+QString shownText(const QWidget *field);
+
 // Applies the writes in order (each to the label or entry field of that objectName),
-// then reports the failure, if any, with reportFailure().
+// adds the computation to the tape (taperecording.h), then reports the failure, if
+// any, with reportFailure().
 void applyComputation(QWidget *window, const Computation &computation);
 
 // Opens a warning titled "Quorvi" (or `title`) with the failure's message over the

@@ -255,7 +255,17 @@ FixedAmount fixedAmount(double value, int decimals, const RegionalSettings &sett
 
 // ---------------------------------------------------------------- the rules
 
-std::optional<double> readLenient(QStringView text)
+namespace
+{
+
+// The lenient reading, and whether it took every character of the text (blanks,
+// tabs and line feeds aside) as part of its number.
+struct LenientReading {
+    std::optional<double> value;
+    bool wholeText = false;
+};
+
+LenientReading readLeniently(QStringView text)
 {
     QString cleaned;
     cleaned.reserve(text.size());
@@ -264,8 +274,10 @@ std::optional<double> readLenient(QStringView text)
             cleaned += c;
     }
 
-    if (const int base = prefixedBase(cleaned))
-        return readPrefixedWhole(cleaned, 2, base).value;
+    if (const int base = prefixedBase(cleaned)) {
+        const WholeNumber number = readPrefixedWhole(cleaned, 2, base);
+        return {number.value, number.anyDigit && number.end == cleaned.size()};
+    }
 
     DecimalParts parts;
     qsizetype i = 0;
@@ -284,9 +296,10 @@ std::optional<double> readLenient(QStringView text)
             break;
     }
     if (parts.integerDigits.empty() && parts.fractionDigits.empty())
-        return 0.0;
+        return {0.0, false};
 
     // An exponent letter counts only when a digit follows it (after a sign).
+    qsizetype end = i;
     if (i < cleaned.size()) {
         const QChar letter = cleaned.at(i).toUpper();
         if (letter == QLatin1Char('E') || letter == QLatin1Char('D')) {
@@ -297,13 +310,28 @@ std::optional<double> readLenient(QStringView text)
                 negativeExponent = cleaned.at(j) == QLatin1Char('-');
                 ++j;
             }
+            const qsizetype firstExponentDigit = j;
             for (; j < cleaned.size() && isAsciiDigit(cleaned.at(j)); ++j)
                 addExponentDigit(parts.exponent, cleaned.at(j));
             if (negativeExponent)
                 parts.exponent = -parts.exponent;
+            if (j > firstExponentDigit)
+                end = j;
         }
     }
-    return toDouble(parts);
+    return {toDouble(parts), end == cleaned.size()};
+}
+
+} // namespace
+
+std::optional<double> readLenient(QStringView text)
+{
+    return readLeniently(text).value;
+}
+
+bool readsWholeTextLeniently(QStringView text)
+{
+    return readLeniently(text).wholeText;
 }
 
 namespace

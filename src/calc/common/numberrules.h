@@ -16,6 +16,11 @@ namespace numbers {
 // Empty only when the number is beyond the double range.
 std::optional<double> readLenient(QStringView text);
 
+// Whether the lenient reading takes the whole text as its number, every character
+// but blanks, tabs and line feeds: "1 000", ".5", "2e3" and "&H1F" do; "12.5kg",
+// "1,299", "2e", "abc" and the empty text do not.
+bool readsWholeTextLeniently(QStringView text);
+
 // Strict reading: the whole text (blanks around it aside) must be one number in the
 // regional format; reads back everything plainText, fixedText and currencyText write.
 std::optional<double> readStrict(QStringView text, const RegionalSettings &settings);

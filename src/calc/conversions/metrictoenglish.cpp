@@ -55,6 +55,20 @@ Conversion conversionFor(MetricToEnglish conversion)
 
 } // namespace
 
+LengthUnit answerLengthUnit(MetricToEnglish conversion)
+{
+    switch (conversion) {
+    case MetricToEnglish::MillimetersToInches:
+    case MetricToEnglish::CentimetersToInches:
+        return LengthUnit::Inches;
+    case MetricToEnglish::MetersToFeet:
+    case MetricToEnglish::KilometersToFeet:
+        return LengthUnit::Feet;
+    default:
+        return LengthUnit::None;
+    }
+}
+
 Computation convertMetricToEnglish(MetricToEnglish conversion, const QString &number,
                                    const RegionalSettings &settings)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/computation.h"
+#include "calc/common/reading.h"
 #include "calc/common/regionalsettings.h"
 
 #include <QString>
@@ -23,6 +24,9 @@ enum class MetricToEnglish {
     KilogramsToPounds,
     CelsiusToFahrenheit,
 };
+
+// The unit of the conversion's answer where it is a length in inches or feet.
+LengthUnit answerLengthUnit(MetricToEnglish conversion);
 
 // Converts the number in Text1 and writes the English equivalent to Label2.
 Computation convertMetricToEnglish(MetricToEnglish conversion, const QString &number,

@@ -1,5 +1,6 @@
 #include "calc/conversions/metrictoenglishwindow.h"
 
+#include "calc/common/answeractions.h"
 #include "calc/conversions/metrictoenglish.h"
 #include "calc/conversions/optionpanel.h"
 #include "shell/windowcatalog.h"
@@ -40,8 +41,9 @@ MetricToEnglishWindow::~MetricToEnglishWindow() = default;
 
 void MetricToEnglishWindow::optionChosen(int option)
 {
-    applyComputation(
-        this, convertMetricToEnglish(static_cast<MetricToEnglish>(option), m_ui->Text1->text(), m_settings));
+    const auto conversion = static_cast<MetricToEnglish>(option);
+    setAnswerUnit(m_ui->Label2, answerLengthUnit(conversion));
+    applyComputation(this, convertMetricToEnglish(conversion, m_ui->Text1->text(), m_settings));
 }
 
 void MetricToEnglishWindow::clear()

@@ -1,5 +1,7 @@
 #include "calc/geometry/areawindow.h"
 
+#include "calc/common/answeractions.h"
+#include "calc/common/entryreading.h"
 #include "shell/windowcatalog.h"
 #include "ui_areawindow.h"
 
@@ -36,12 +38,14 @@ void makeAnswerBox(QLineEdit *answer)
     answer->setAcceptDrops(false);
     answer->setFont(suiteFont(Weight::Regular));
     answer->setAccessibleName(QStringLiteral("Area"));
+    offerAnswerActions(answer);
 }
 
 void makeAreaEntry(QLineEdit *entry, const QLineEdit *caption)
 {
     entry->setFont(suiteFont(Weight::Regular));
     entry->setAccessibleName(caption->text());
+    setEntryReading(entry, Reading::Lenient);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "calc/geometry/righttrianglewindow.h"
 
+#include "calc/common/entryreading.h"
 #include "calc/geometry/righttriangle.h"
 #include "shell/windowcatalog.h"
 #include "ui_righttrianglewindow.h"
@@ -24,6 +25,7 @@ RightTriangleWindow::RightTriangleWindow(const WindowContext &context, QWidget *
     for (const auto &[box, name] : boxes) {
         box->setFont(suiteFont(Weight::Regular));
         box->setAccessibleName(QString::fromLatin1(name));
+        setEntryReading(box, Reading::Lenient);
     }
     QPalette white = m_ui->Text4->palette();
     white.setColor(QPalette::Base, QColor(255, 255, 255));

@@ -1,5 +1,6 @@
 #include "calc/household/debtindicatorwindow.h"
 
+#include "calc/common/taperecording.h"
 #include "calc/household/debtindicator.h"
 #include "ui_debtindicatorwindow.h"
 
@@ -84,12 +85,17 @@ DebtIndicatorWindow::~DebtIndicatorWindow() = default;
 
 void DebtIndicatorWindow::compute()
 {
+    TapeCapture capture(this);
     const DebtIndicatorResult result = computeDebtIndicator({m_ui->Text1->text(), m_ui->Text2->text()});
     for (const QString &name : result.shown) {
         if (QWidget *widget = findChild<QWidget *>(name))
             widget->show();
     }
     describeBar();
+    // The bar is the answer: on the tape it is what assistive tools read of it.
+    capture.finish(QList<TapeField>{{m_ui->debtBar->objectName(), m_ui->debtBar->accessibleName(),
+                                     m_ui->debtBar->accessibleDescription()}},
+                   result.failure);
     if (result.failure)
         reportFailure(this, *result.failure);
 }

@@ -14,8 +14,8 @@ HomeLoanWindow::HomeLoanWindow(const WindowContext &context, QWidget *parent)
 
     makeEntry(m_ui->txtMonth, m_ui->Label1);
     makeEntry(m_ui->txtYear, m_ui->Label2);
-    makeEntry(m_ui->txtInterest, m_ui->Label3);
-    makeEntry(m_ui->txtPrinciple, m_ui->Label4);
+    makeEntry(m_ui->txtInterest, m_ui->Label3, Reading::Strict);
+    makeEntry(m_ui->txtPrinciple, m_ui->Label4, Reading::Strict);
     for (QLabel *caption : {m_ui->Label1, m_ui->Label2, m_ui->Label3, m_ui->Label4, m_ui->Label5,
                             m_ui->Label6, m_ui->Label7, m_ui->Label8})
         makeCaption(caption);

@@ -1,5 +1,6 @@
 #include "calc/numbers/numbertobinarywindow.h"
 
+#include "calc/common/answeractions.h"
 #include "calc/numbers/numbertobinary.h"
 #include "shell/windowcatalog.h"
 #include "ui_numbertobinarywindow.h"
@@ -13,7 +14,7 @@ NumberToBinaryWindow::NumberToBinaryWindow(const WindowContext &context, QWidget
     setUpCalculatorWindow(4710, 2040);
     setWindowColour(QColor(255, 255, 0)); // yellow under the common picture
 
-    makeEntry(m_ui->Text1, m_ui->Label1);
+    makeEntry(m_ui->Text1, m_ui->Label1, Reading::Strict);
     makeCaption(m_ui->Label1);
     makeCaption(m_ui->Label2);
     QFont heading = m_ui->Label2->font();
@@ -21,6 +22,7 @@ NumberToBinaryWindow::NumberToBinaryWindow(const WindowContext &context, QWidget
     m_ui->Label2->setFont(heading);
     makeAnswer(m_ui->Label3, Border::None);
     nameAnswer(m_ui->Label3, m_ui->Label2);
+    setAnswerReading(m_ui->Label3, Reading::None); // binary digits, not a decimal value
     makeFrameBox(m_ui->Label4);
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
         makeGraphicalButton(button);
