@@ -4,6 +4,8 @@
 //   button.png      the bevelled face behind the captions of picture buttons
 //   darkpaper.png   slate graph paper with faint signs behind the NumberPad and the
 //                   About box, where light captions must read well
+// and each again at twice the size as name@2x.png, for screens of two device pixels
+// per pixel: the same drawing in the same pixel units, twice as fine.
 // Build and run from the repository root:
 //   g++ -std=c++20 -fPIC tools-dev/drawcalculatorpictures.cpp $(pkg-config --cflags --libs Qt6Gui) \
 //       -o /tmp/drawcalculatorpictures && QT_QPA_PLATFORM=offscreen /tmp/drawcalculatorpictures
@@ -15,14 +17,30 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+// A picture of `size` pixels drawn at `scale` device pixels per pixel: the painter
+// works in pixels whatever the scale.
+static QImage canvas(QSize size, qreal scale, QImage::Format format)
+{
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+// A line one pixel wide covering whole pixels, filled rather than stroked, so that it
+// covers whole device pixels at any scale.
+static void hairline(QPainter &p, int x1, int y1, int x2, int y2, const QColor &colour)
+{
+    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
+}
+
 // Graph paper of the given size: fine lines every 8 pixels, a stronger one every 40.
 static void drawGrid(QPainter &p, QSize size, const QColor &fine, const QColor &strong)
 {
     for (int i = 0; i < size.width(); i += 8) {
-        p.setPen(i % 40 == 0 ? strong : fine);
-        p.drawLine(i, 0, i, size.height() - 1);
+        const QColor &colour = i % 40 == 0 ? strong : fine;
+        hairline(p, i, 0, i, size.height() - 1, colour);
         if (i < size.height())
-            p.drawLine(0, i, size.width() - 1, i);
+            hairline(p, 0, i, size.width() - 1, i, colour);
     }
 }
 
@@ -56,15 +74,16 @@ struct Signs {
     }
 };
 
-static QImage background()
+static QImage background(qreal scale)
 {
-    QImage image(800, 600, QImage::Format_RGB32);
+    const QSize size(800, 600);
+    QImage image = canvas(size, scale, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient paper(0, 0, 800, 600);
     paper.setColorAt(0, QColor(246, 247, 244));
     paper.setColorAt(1, QColor(234, 237, 236));
-    p.fillRect(image.rect(), paper);
-    drawGrid(p, image.size(), QColor(228, 233, 236), QColor(214, 222, 228));
+    p.fillRect(QRect(QPoint(0, 0), size), paper);
+    drawGrid(p, size, QColor(228, 233, 236), QColor(214, 222, 228));
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(224, 230, 235), 7, Qt::SolidLine, Qt::RoundCap));
@@ -81,20 +100,21 @@ static QImage background()
     return image;
 }
 
-static QImage darkPaper()
+static QImage darkPaper(qreal scale)
 {
-    QImage image(400, 300, QImage::Format_RGB32);
+    const QSize size(400, 300);
+    QImage image = canvas(size, scale, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient slate(0, 0, 400, 300);
     slate.setColorAt(0, QColor(46, 56, 70));
     slate.setColorAt(1, QColor(24, 30, 40));
-    p.fillRect(image.rect(), slate);
+    p.fillRect(QRect(QPoint(0, 0), size), slate);
     // a soft light from the top left
     QRadialGradient glow(QPointF(90, 40), 260);
     glow.setColorAt(0, QColor(255, 255, 255, 26));
     glow.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(image.rect(), glow);
-    drawGrid(p, image.size(), QColor(255, 255, 255, 9), QColor(255, 255, 255, 22));
+    p.fillRect(QRect(QPoint(0, 0), size), glow);
+    drawGrid(p, size, QColor(255, 255, 255, 9), QColor(255, 255, 255, 22));
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 255, 255, 20), 5, Qt::SolidLine, Qt::RoundCap));
@@ -107,9 +127,9 @@ static QImage darkPaper()
     return image;
 }
 
-static QImage button()
+static QImage button(qreal scale)
 {
-    QImage image(81, 22, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(QSize(81, 22), scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     const QRectF face(0.5, 0.5, 80, 21);
@@ -120,14 +140,15 @@ static QImage button()
     metal.setColorAt(1, QColor(196, 204, 213));
     p.fillRect(face, metal);
     // bevel: light top and left inside, shade bottom and right inside, dark outline
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(1, 1, 79, 1);
-    p.drawLine(1, 1, 1, 20);
-    p.setPen(QColor(160, 170, 182));
-    p.drawLine(1, 20, 79, 20);
-    p.drawLine(79, 1, 79, 20);
-    p.setPen(QColor(88, 100, 116));
-    p.drawRect(0, 0, 80, 21);
+    const QColor light(255, 255, 255), shade(160, 170, 182), outline(88, 100, 116);
+    hairline(p, 1, 1, 79, 1, light);
+    hairline(p, 1, 1, 1, 20, light);
+    hairline(p, 1, 20, 79, 20, shade);
+    hairline(p, 79, 1, 79, 20, shade);
+    hairline(p, 0, 0, 80, 0, outline);
+    hairline(p, 0, 21, 80, 21, outline);
+    hairline(p, 0, 0, 0, 21, outline);
+    hairline(p, 80, 0, 80, 21, outline);
     return image;
 }
 
@@ -135,8 +156,15 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const bool ok = background().save(folder + QStringLiteral("/background.png")) &&
-                    button().save(folder + QStringLiteral("/button.png")) &&
-                    darkPaper().save(folder + QStringLiteral("/darkpaper.png"));
+    const struct {
+        const char *name;
+        QImage (*draw)(qreal scale);
+    } pictures[] = {{"background", background}, {"button", button}, {"darkpaper", darkPaper}};
+    bool ok = true;
+    for (const auto &picture : pictures) {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(picture.name);
+        ok = ok && picture.draw(1).save(path + QStringLiteral(".png"));
+        ok = ok && picture.draw(2).save(path + QStringLiteral("@2x.png"));
+    }
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "buttonbar/panellabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +12,9 @@ PanelLabel::PanelLabel(QWidget *parent) : QLabel(parent)
 void PanelLabel::setClickable(bool clickable)
 {
     m_clickable = clickable;
+    // Reached with Tab and pressed with Space or Enter, as a button is; a mouse click
+    // leaves the focus where it was.
+    setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void PanelLabel::setBordered(bool bordered)
@@ -53,12 +57,39 @@ void PanelLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+void PanelLabel::keyPressEvent(QKeyEvent *event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter || event->key() == Qt::Key_Select;
+    if (!m_clickable || !press || event->modifiers() & ~Qt::KeypadModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // As with a click, this label may be gone once the signal returns.
+    emit clicked();
+}
+
 void PanelLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
+    // The keyboard focus, once the keyboard has moved it: a dotted line in the text's
+    // colour, which reads on whatever the text reads on: along the label's edge, where
+    // it keeps clear of text that starts at the edge, or inside the border.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+        const qreal inset = m_bordered ? 1.5 : 0.5;
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
     if (!m_bordered)
         return;
+    // Four filled edges, one pixel wide: a stroked rectangle would lose half its left and
+    // top edges on screens of more than one device pixel per pixel.
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect r = rect();
+    painter.fillRect(r.left(), r.top(), r.width(), 1, Qt::black);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, Qt::black);
+    painter.fillRect(r.left(), r.top(), 1, r.height(), Qt::black);
+    painter.fillRect(r.right(), r.top(), 1, r.height(), Qt::black);
 }

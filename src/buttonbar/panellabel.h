@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A label of a button bar panel. The panels are made of labels only; this one also
-// reports a click (press and release on the label) and the pointer coming over it.
+// reports a click (press and release on the label, or Space or Enter while it has the
+// keyboard focus) and the pointer coming over it.
 class PanelLabel : public QLabel
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ protected:
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

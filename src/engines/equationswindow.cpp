@@ -46,6 +46,7 @@ EquationsWindow::EquationsWindow(QWidget *parent)
         button->setFont(suiteFont(Weight::Bold));
         button->setIcon(QIcon(QLatin1String(picture)));
         button->setIconSize(QSize(12, 12));
+        showKeyboardFocus(button);
     }
     // Calculate is the default button; Enter in the entry field presses it (outside
     // dialogs Qt leaves that to the window).
@@ -62,7 +63,7 @@ EquationsWindow::~EquationsWindow() = default;
 void EquationsWindow::calculate()
 {
     calcwindow::TapeCapture capture(this);
-    ui->Label3->setText(EvalFunc::Evaluate(ui->Text1->text()));
+    calcwindow::showAnswer(ui->Label3, EvalFunc::Evaluate(ui->Text1->text()));
     capture.finish(QStringList{ui->Label3->objectName()}, std::nullopt);
     ui->Text1->setFocus(Qt::OtherFocusReason);
 }
@@ -70,5 +71,5 @@ void EquationsWindow::calculate()
 void EquationsWindow::clear()
 {
     ui->Text1->clear();
-    ui->Label3->clear();
+    calcwindow::showAnswer(ui->Label3, QString());
 }

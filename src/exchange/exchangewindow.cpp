@@ -97,11 +97,11 @@ void ExchangeWindow::convert(Report report)
     const Computation computation = conversion::convert(entries, m_table, m_settings);
     for (const Write &write : computation.writes) {
         if (auto *label = findChild<QLabel *>(write.target))
-            label->setText(write.text);
+            showAnswer(label, write.text);
     }
     m_ui->lblAmountNote->setText(computation.failure ? computation.failure->message : QString());
-    m_ui->lblRatesDate->setText(
-        conversion::ratesDateText(m_table, QDate::currentDate(), m_locale, m_settings));
+    showAnswer(m_ui->lblRatesDate,
+               conversion::ratesDateText(m_table, QDate::currentDate(), m_locale, m_settings));
     if (report == Report::MessageBox && computation.failure)
         reportFailure(this, *computation.failure, messageTitle);
 }

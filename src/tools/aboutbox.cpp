@@ -88,5 +88,6 @@ void AboutBox::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/pictures/darkpaper.png")));
+    painter.drawPixmap(
+        0, 0, calcwindow::suitePicture(QStringLiteral(":/pictures/darkpaper.png"), devicePixelRatioF()));
 }

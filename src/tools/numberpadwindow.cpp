@@ -66,5 +66,6 @@ void NumberPadWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/pictures/darkpaper.png")));
+    painter.drawPixmap(
+        0, 0, calcwindow::suitePicture(QStringLiteral(":/pictures/darkpaper.png"), devicePixelRatioF()));
 }

@@ -9,6 +9,7 @@
 #include "calc/common/twips.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +17,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 namespace
 {
@@ -44,6 +49,26 @@ QString withoutShortcutMark(QString caption)
 {
     return caption.remove(QLatin1Char('&'));
 }
+
+// The widget's own style, plus a dotted line inside a push button that has the focus
+// once the keyboard has moved it.
+class FocusLineStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        const QStyle::State keyboardFocus = State_HasFocus | State_KeyboardFocusChange;
+        if (element != CE_PushButton || (option->state & keyboardFocus) != keyboardFocus)
+            return;
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(2.5, 2.5, -2.5, -2.5));
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -85,9 +110,9 @@ void CalculatorWindow::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     if (!m_backgroundPicture)
         return;
-    // QPixmap caches pictures loaded by name, so this costs a lookup per paint.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/pictures/background.png")));
+    painter.drawPixmap(
+        0, 0, calcwindow::suitePicture(QStringLiteral(":/pictures/background.png"), devicePixelRatioF()));
 }
 
 namespace calcwindow
@@ -132,6 +157,14 @@ void nameAnswer(QLabel *answer, const QLabel *caption)
     nameAnswer(answer, caption->text());
 }
 
+void showAnswer(QLabel *answer, const QString &text)
+{
+    answer->setText(text);
+    // A label with an accessible name of its own reports no change of its text, so the
+    // text goes into the description, whose change is reported (DescriptionChanged).
+    answer->setAccessibleDescription(text);
+}
+
 void makeFrameBox(QLabel *box)
 {
     box->setText(QString());
@@ -158,12 +191,44 @@ void makeGraphicalButton(QPushButton *button)
     // The picture is stretched around its 3-pixel edges, so any button size keeps a crisp
     // bevel; pressing shifts the caption like a real key. A style sheet replaces the
     // style's focus rectangle, so the keyboard focus gets an outline of its own.
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { border-image: url(:/pictures/button.png) 3 3 3 3 stretch stretch;"
-                       " border-width: 3px; color: black; }"
-                       "QPushButton:pressed { padding-top: 2px; padding-left: 2px; }"
-                       "QPushButton:focus { outline: 1px dotted black; }"
-                       "QPushButton:disabled { color: gray; }"));
+    // Style sheets count a border picture's edges in the picture's own pixels: on a
+    // denser screen the twice-as-fine drawing is used, whose edges are 6 of its pixels.
+    const QString picture = button->devicePixelRatioF() > 1
+                                ? QStringLiteral("url(\":/pictures/button@2x.png\") 6 6 6 6")
+                                : QStringLiteral("url(:/pictures/button.png) 3 3 3 3");
+    button->setStyleSheet(QStringLiteral("QPushButton { border-image: ") + picture +
+                          QStringLiteral(" stretch stretch; border-width: 3px; color: black; }"
+                                         "QPushButton:pressed { padding-top: 2px; padding-left: 2px; }"
+                                         "QPushButton:focus { outline: 1px dotted black; }"
+                                         "QPushButton:disabled { color: gray; }"));
+}
+
+void showKeyboardFocus(QPushButton *button)
+{
+    // One style for every such button, kept as long as the application.
+    static QPointer<FocusLineStyle> style;
+    if (!style) {
+        style = new FocusLineStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    button->setStyle(style);
+}
+
+QPixmap suitePicture(const QString &fileName, qreal devicePixelRatio)
+{
+    // QPixmap caches pictures loaded by name, so this costs a lookup per paint.
+    const QPixmap plain(fileName);
+    if (devicePixelRatio <= 1)
+        return plain;
+    // A pixmap loaded by name never looks for name@2x.png; an icon does and picks the
+    // drawing nearest the screen's density. Reading it costs, so the result is kept.
+    const QString key = fileName + QStringLiteral("@dpr") + QString::number(devicePixelRatio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QIcon(fileName).pixmap(plain.size(), devicePixelRatio);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
 void fillBackground(QWidget *widget, const QColor &colour)
@@ -210,7 +275,7 @@ void clearEntriesAndAnswers(QWidget *window)
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     for (QLabel *label : labels) {
         if (label->property(answerProperty).toBool())
-            label->clear();
+            showAnswer(label, QString());
     }
 }
 
@@ -231,7 +296,7 @@ void applyComputation(QWidget *window, const Computation &computation)
         written << write.target;
         QObject *target = window->findChild<QObject *>(write.target);
         if (auto *label = qobject_cast<QLabel *>(target))
-            label->setText(write.text);
+            showAnswer(label, write.text);
         else if (auto *entry = qobject_cast<QLineEdit *>(target))
             entry->setText(write.text);
         else

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -68,6 +69,9 @@ void makeAnswer(QLabel *answer, Border border, Weight weight = Weight::Bold);
 // shortcut), or by the nearest text that says what it shows where it has no caption.
 void nameAnswer(QLabel *answer, const QString &caption);
 void nameAnswer(QLabel *answer, const QLabel *caption);
+// Shows a new answer (empty to clear it) and announces it to assistive tools: the answer
+// keeps its caption as its accessible name and carries its text as its description.
+void showAnswer(QLabel *answer, const QString &text);
 // A frame box: an empty bordered rectangle drawn behind a group of controls; it takes
 // no clicks, so the controls inside it stay usable.
 void makeFrameBox(QLabel *box);
@@ -77,6 +81,15 @@ void makeFrameBox(QLabel *box);
 void makeEntry(QLineEdit *entry, QLabel *caption, Reading reading = Reading::Lenient);
 // A graphical button: the suite's button picture behind a bold caption.
 void makeGraphicalButton(QPushButton *button);
+// A plain button that shows the keyboard focus by a dotted line inside it. The style
+// marks a default button just as it marks the focused one, so where a window has a
+// default button the focus would otherwise be lost on it.
+void showKeyboardFocus(QPushButton *button);
+
+// One of the suite's pictures (":/pictures/background.png") for a screen of that many
+// device pixels per pixel: its twice-as-fine drawing (name@2x.png) on denser screens,
+// scaled smoothly in between; the plain picture on ordinary screens.
+QPixmap suitePicture(const QString &fileName, qreal devicePixelRatio);
 
 // A filled shape, or any control that stands on an opaque background of that colour.
 void fillBackground(QWidget *widget, const QColor &colour);
