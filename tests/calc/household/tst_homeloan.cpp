@@ -1,31 +1,13 @@
 // The home loan computation as data: every write in order, and where it stops.
 #include "calc/household/homeloan.h"
+#include "support/computationtesting.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-using Writes = QList<Write>;
-Q_DECLARE_METATYPE(Write)
-
-// Lets a failed comparison show the write, found by argument-dependent lookup.
-char *toString(const Write &write)
-{
-    return QTest::toString(write.target + QLatin1String(" <- \"") + write.text + QLatin1Char('"'));
-}
-
 namespace
 {
-
-RegionalSettings unitedStates()
-{
-    return RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-}
-
-Write w(const char *target, const char *text)
-{
-    return {QString::fromLatin1(target), QString::fromUtf8(text)};
-}
 
 HomeLoanEntries entries(const char *perYear, const char *years, const char *interest, const char *principal)
 {
