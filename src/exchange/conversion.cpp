@@ -121,7 +121,9 @@ QString aboutText(const RateTable &table, const QLocale &locale)
             QStringLiteral("The rates in use are those of ") +
             locale.toString(table.date, QLocale::LongFormat) +
             (table.origin.isEmpty() ? QStringLiteral(", as shipped with the program.")
-                                    : QStringLiteral(", imported from ") + table.origin + QLatin1Char('.'));
+             : table.origin.contains(QStringLiteral("://"))
+                 ? QStringLiteral(", downloaded from ") + table.origin + QLatin1Char('.')
+                 : QStringLiteral(", imported from ") + table.origin + QLatin1Char('.'));
         if (!table.setByHand.isEmpty())
             inUse += QStringLiteral(" Set by hand: ") + table.setByHand.join(QStringLiteral(", ")) +
                      QLatin1Char('.');
@@ -131,9 +133,12 @@ QString aboutText(const RateTable &table, const QLocale &locale)
                           "every pair.\n\n") +
            inUse +
            QStringLiteral(
-               "\n\nExchange never connects to the network. To bring the rates up to date, save the "
-               "bank's daily rates file from www.ecb.europa.eu (eurofxref-daily.xml, or "
-               "eurofxref.csv from eurofxref.zip) and choose \u201CImport rates\u2026\u201D.\n\n"
+               "\n\nExchange connects to the network only when you ask it to: \u201CUpdate rates\u201D "
+               "(F5) downloads the bank's daily rates and its 90-day history from the addresses in "
+               "Exchange's settings (the bank's own, www.ecb.europa.eu, unless changed), and sends "
+               "nothing anywhere else. \u201CUpdate once a day when I start Exchange\u201D does the same "
+               "at the start. A file saved from the bank's site can also be read with "
+               "\u201CImport rates\u2026\u201D.\n\n"
                "The reference rates are for information: banks and card issuers add their own "
                "margins.");
 }

@@ -2,29 +2,39 @@
 // (exchange/conversion.h), whose writes it shows. While the amount is being typed a
 // bad one is only noted beside the field; pressing Enter or leaving the field reports
 // it in a message box, as every calculator of the suite does.
+// An update runs in RatesDownload while the window stays in use; what it brings goes
+// through useRates() as an import does, and its history to the chart.
 #include "exchange/exchangewindow.h"
 
 #include "exchange/conversion.h"
 #include "exchange/currencies.h"
+#include "exchange/ratehistory.h"
 #include "exchange/rateeditdialog.h"
 #include "exchange/ratesfile.h"
 #include "exchange/shippedrates.h"
+#include "exchange/updatesettings.h"
 #include "ui_exchangewindow.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QShortcut>
+#include <QTime>
 
 using namespace calcwindow;
 
 ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
     : CalculatorWindow(parent), m_ui(std::make_unique<Ui::Exchange>()), m_settings(std::move(setup.settings)),
-      m_locale(setup.locale), m_store(std::move(setup.ratesFilePath)), m_importFolder(QDir::homePath())
+      m_locale(setup.locale), m_store(setup.ratesFilePath),
+      m_historyStore(HistoryStore::besideRates(setup.ratesFilePath)), m_download(&m_network),
+      m_importFolder(QDir::homePath())
 {
     m_ui->setupUi(this);
-    setUpCalculatorWindow(6750, 4350);
+    setUpCalculatorWindow(6750, 7560);
+    if (!setup.settingsFilePath.isEmpty())
+        m_settingsFile = std::make_unique<QSettings>(setup.settingsFilePath, QSettings::IniFormat);
 
     for (QLabel *caption : {m_ui->Label2, m_ui->Label3, m_ui->Label4, m_ui->Label6, m_ui->Label7})
         makeCaption(caption);
@@ -47,16 +57,26 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
     nameAnswer(m_ui->lblRate, m_ui->Label7);
     nameAnswer(m_ui->lblInverseRate, m_ui->Label7);
     nameAnswer(m_ui->lblRatesDate, QStringLiteral("Rates"));
+    makeAnswer(m_ui->lblUpdateStatus, Border::None, Weight::Regular);
+    nameAnswer(m_ui->lblUpdateStatus, QStringLiteral("Update"));
+    m_ui->chkDailyUpdate->setFont(suiteFont(Weight::Regular));
+    m_ui->chkDailyUpdate->setChecked(m_settingsFile && updatesettings::updatesDaily(*m_settingsFile));
+    m_ui->prgUpdate->setAccessibleName(QStringLiteral("Update progress"));
+    m_ui->prgUpdate->hide();
     makeFrameBox(m_ui->Label1);
     makeFrameBox(m_ui->Label5);
-    for (QPushButton *button :
-         {m_ui->cmdSwap, m_ui->cmdImport, m_ui->cmdEditRate, m_ui->cmdAbout, m_ui->cmdClose})
+    for (QPushButton *button : {m_ui->cmdSwap, m_ui->cmdUpdate, m_ui->cmdCancelUpdate, m_ui->cmdImport,
+                                m_ui->cmdEditRate, m_ui->cmdAbout, m_ui->cmdClose})
         makeGraphicalButton(button);
 
     StartingRates start = startingRates(m_store);
     m_table = std::move(start.table);
+    HistoryStore::Loaded kept = m_historyStore.load();
+    m_history = std::move(kept.days);
+    m_historyProblem = std::move(kept.problem);
     fillCurrencies();
     convert(Report::Inline);
+    showHistory();
     if (!start.problem.isEmpty()) {
         // Shown once the window is up, over it.
         QMetaObject::invokeMethod(
@@ -66,8 +86,34 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
 
     connect(m_ui->txtAmount, &QLineEdit::textChanged, this, [this] { convert(Report::Inline); });
     connect(m_ui->txtAmount, &QLineEdit::editingFinished, this, [this] { convert(Report::MessageBox); });
-    for (QComboBox *box : {m_ui->cboFrom, m_ui->cboTo})
-        connect(box, &QComboBox::currentIndexChanged, this, [this] { convert(Report::Inline); });
+    for (QComboBox *box : {m_ui->cboFrom, m_ui->cboTo}) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            convert(Report::Inline);
+            showHistory();
+        });
+    }
+    connect(m_ui->cmdUpdate, &QPushButton::clicked, this, &ExchangeWindow::updateRates);
+    connect(new QShortcut(QKeySequence::Refresh, this), &QShortcut::activated, this,
+            &ExchangeWindow::updateRates);
+    connect(m_ui->cmdCancelUpdate, &QPushButton::clicked, this, &ExchangeWindow::cancelUpdate);
+    connect(m_ui->chkDailyUpdate, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_settingsFile)
+            updatesettings::setUpdatesDaily(*m_settingsFile, on);
+    });
+    connect(&m_download, &RatesDownload::stageChanged, this, [this](const QString &what) {
+        showAnswer(m_ui->lblUpdateStatus, QStringLiteral("Downloading ") + what + QStringLiteral("\u2026"));
+    });
+    connect(&m_download, &RatesDownload::progress, this, [this](qint64 received, qint64 total) {
+        // An unknown total shows a busy bar.
+        m_ui->prgUpdate->setRange(0, total > 0 ? int(total) : 0);
+        m_ui->prgUpdate->setValue(int(received));
+    });
+    connect(&m_download, &RatesDownload::succeeded, this, &ExchangeWindow::useDownloaded);
+    connect(&m_download, &RatesDownload::failed, this, &ExchangeWindow::updateFailed);
+
+    // The update at the start runs once the window is up, and only when switched on.
+    if (m_settingsFile && updatesettings::dailyUpdateDue(*m_settingsFile, QDate::currentDate()))
+        QMetaObject::invokeMethod(this, [this] { startUpdate(UpdateReport::Quiet); }, Qt::QueuedConnection);
     connect(m_ui->cmdSwap, &QPushButton::clicked, this, &ExchangeWindow::swapCurrencies);
     connect(m_ui->cmdImport, &QPushButton::clicked, this, &ExchangeWindow::chooseFileToImport);
     connect(m_ui->cmdEditRate, &QPushButton::clicked, this, &ExchangeWindow::editRate);
@@ -117,6 +163,7 @@ void ExchangeWindow::swapCurrencies()
         m_ui->cboTo->setCurrentIndex(from);
     }
     convert(Report::Inline);
+    showHistory();
 }
 
 void ExchangeWindow::fillCurrencies()
@@ -157,6 +204,18 @@ void ExchangeWindow::chooseFileToImport()
 void ExchangeWindow::importFile(const QString &path)
 {
     ratesfile::Reading reading = ratesfile::readFile(path);
+    if (std::holds_alternative<ratesfile::Problem>(reading)) {
+        // Perhaps the bank's history file: kept for the chart, its newest day put in use.
+        QByteArray contents;
+        ratesfile::HistoryReading history = ratesfile::readHistoryFile(path, &contents);
+        if (auto *days = std::get_if<ratesfile::History>(&history); days && days->size() > 1) {
+            RateTable newest = days->last();
+            newest.origin = QFileInfo(path).fileName();
+            setHistory(std::move(*days), contents);
+            useRates(std::move(newest), QStringLiteral("The imported rates are in use"));
+            return;
+        }
+    }
     if (const auto *problem = std::get_if<ratesfile::Problem>(&reading)) {
         showMessage(QStringLiteral("importMessage"),
                     QStringLiteral("The rates were not imported.\n\n") + QFileInfo(path).fileName() +
@@ -189,10 +248,110 @@ void ExchangeWindow::useRates(RateTable table, const QString &inUse)
     m_table = std::move(table);
     fillCurrencies();
     convert(Report::Inline);
+    showHistory();
     const QString problem = m_store.save(m_table);
     if (!problem.isEmpty())
         showMessage(QStringLiteral("storeMessage"),
                     inUse + QStringLiteral(", but could not be saved for the next start:\n\n") + problem);
+}
+
+void ExchangeWindow::showHistory()
+{
+    if (m_history.isEmpty()) {
+        m_ui->chtHistory->showText(
+            (m_historyProblem.isEmpty() ? QString() : m_historyProblem + QStringLiteral("\n\n")) +
+            QStringLiteral("No history of the rates yet. \u201CUpdate rates\u201D (F5) downloads the last 90 "
+                           "days; \u201CImport rates\u2026\u201D also reads the bank's 90-day file "
+                           "(eurofxref-hist-90d.xml)."));
+        return;
+    }
+    ratehistory::Series series =
+        ratehistory::pairSeries(m_history, currencyOf(m_ui->cboFrom), currencyOf(m_ui->cboTo));
+    const QString description = ratehistory::describe(series, m_locale, m_settings);
+    if (series.points.isEmpty())
+        m_ui->chtHistory->showText(description);
+    else
+        m_ui->chtHistory->setSeries(std::move(series), m_settings, m_locale, description);
+}
+
+void ExchangeWindow::setHistory(ratesfile::History days, const QByteArray &file)
+{
+    m_history = std::move(days);
+    m_historyProblem.clear();
+    showHistory();
+    if (const QString problem = m_historyStore.save(file); !problem.isEmpty())
+        showMessage(QStringLiteral("storeMessage"),
+                    QStringLiteral("The history is shown, but could not be saved for the next start:\n\n") +
+                        problem);
+}
+
+void ExchangeWindow::updateRates()
+{
+    startUpdate(UpdateReport::MessageBox);
+}
+
+void ExchangeWindow::startUpdate(UpdateReport report)
+{
+    if (m_download.isRunning())
+        return;
+    m_updateReport = report;
+    RatesSources sources{RatesSources::bankDaily, RatesSources::bankHistory};
+    if (m_settingsFile)
+        sources = updatesettings::sources(*m_settingsFile);
+    showUpdateRunning(true);
+    m_download.start(sources, m_table.date);
+}
+
+void ExchangeWindow::cancelUpdate()
+{
+    if (!m_download.isRunning())
+        return;
+    m_download.cancel();
+    showUpdateRunning(false);
+    showAnswer(m_ui->lblUpdateStatus,
+               QStringLiteral("The update was cancelled; the rates in use are unchanged."));
+}
+
+void ExchangeWindow::showUpdateRunning(bool running)
+{
+    m_ui->cmdUpdate->setEnabled(!running);
+    m_ui->cmdCancelUpdate->setEnabled(running);
+    m_ui->prgUpdate->setRange(0, 0);
+    m_ui->prgUpdate->setVisible(running);
+    m_ui->lblUpdateStatus->setToolTip({});
+    if (running)
+        m_ui->cmdCancelUpdate->setFocus();
+    else if (m_ui->cmdCancelUpdate->hasFocus() || !focusWidget())
+        m_ui->cmdUpdate->setFocus();
+}
+
+void ExchangeWindow::useDownloaded(const DownloadedRates &rates)
+{
+    showUpdateRunning(false);
+    if (m_settingsFile)
+        updatesettings::noteUpdate(*m_settingsFile, QDate::currentDate());
+    // The history first, so that the chart is there when the new pair is shown.
+    if (rates.history)
+        setHistory(*rates.history, rates.historyFile);
+    useRates(rates.table, QStringLiteral("The downloaded rates are in use"));
+    showAnswer(m_ui->lblUpdateStatus, QStringLiteral("Updated at ") +
+                                          m_locale.toString(QTime::currentTime(), QLocale::ShortFormat) +
+                                          QStringLiteral(": rates of ") +
+                                          m_locale.toString(m_table.date, QLocale::LongFormat) +
+                                          QLatin1Char('.'));
+}
+
+void ExchangeWindow::updateFailed(const QString &message)
+{
+    showUpdateRunning(false);
+    if (m_updateReport == UpdateReport::Quiet) {
+        showAnswer(m_ui->lblUpdateStatus, QStringLiteral("The rates could not be updated at the start. ") + message);
+        m_ui->lblUpdateStatus->setToolTip(message);
+        return;
+    }
+    showAnswer(m_ui->lblUpdateStatus, QStringLiteral("The last update failed; the rates in use are unchanged."));
+    showMessage(QStringLiteral("updateMessage"), QStringLiteral("The rates were not updated.\n\n") + message +
+                                                     QStringLiteral("\n\nThe rates in use are unchanged."));
 }
 
 void ExchangeWindow::showAbout()

@@ -1,6 +1,9 @@
 // Exchange, the suite's currency converter: a program of its own beside quorvi, with
-// the suite's regional settings, number rules and look. It never opens a network
-// connection; its rates are the shipped table or those the user imported or typed.
+// the suite's regional settings, number rules and look. It connects to the network
+// only when the user asks for an update (see exchangecommandline.cpp's help text);
+// otherwise its rates are the shipped table or those the user imported, downloaded or
+// typed.
+#include "exchange/exchangecommandline.h"
 #include "exchange/exchangewindow.h"
 #include "shell/fonts.h"
 #include "shell/startupprobe.h"
@@ -8,18 +11,48 @@
 #include <QApplication>
 #include <QFont>
 #include <QLocale>
+#include <QNetworkProxyFactory>
+#include <QSettings>
+
+namespace
+{
+
+// The user's rates live under <data location>/Quorvi/Exchange, the settings in
+// <config location>/Quorvi/Exchange.conf.
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Exchange"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvi"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVI_VERSION));
+}
+
+QString settingsFilePath()
+{
+    return QSettings(QStringLiteral("Quorvi"), QStringLiteral("Exchange")).fileName();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (ExchangeCommandLine::asksForNoWindow(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameTheProgram();
+        const ExchangeCommandLine commandLine = ExchangeCommandLine::parse(QCoreApplication::arguments());
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        return updateFromCommandLine(commandLine, RateStore::defaultFilePath(), settingsFilePath());
+    }
+
     QApplication app(argc, argv);
-    // The user's rates live under <data location>/Quorvi/Exchange.
-    QApplication::setApplicationName(QStringLiteral("Exchange"));
-    QApplication::setOrganizationName(QStringLiteral("Quorvi"));
+    nameTheProgram();
+    ExchangeCommandLine::parse(QCoreApplication::arguments()); // refuses unknown options
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     registerFontSubstitutes();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
 
     const QLocale locale = RegionalSettings::effectiveLocale(QLocale::system());
-    ExchangeWindow window({RegionalSettings::fromLocale(locale), locale, RateStore::defaultFilePath()});
+    ExchangeWindow window({RegionalSettings::fromLocale(locale), locale, RateStore::defaultFilePath(),
+                           settingsFilePath()});
     window.show();
     StartupProbe::attachIfRequested(window.windowHandle());
     return app.exec();

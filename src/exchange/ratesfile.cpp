@@ -11,7 +11,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ratesfile
 {
@@ -259,6 +261,114 @@ Reading readFile(const QString &path)
     if (auto *table = std::get_if<RateTable>(&reading))
         table->origin = QFileInfo(path).fileName();
     return reading;
+}
+
+} // namespace ratesfile
+
+namespace ratesfile
+{
+
+HistoryReading readHistory(const QByteArray &contents)
+{
+    QXmlStreamReader xml(contents);
+    History days;
+    bool rootSeen = false;
+    int depth = 0;
+    int dayDepth = 0; // depth of the Cube with a time while inside it, else 0
+    qint64 dayLine = 0;
+
+    // A day ends with its Cube; one without rates is as wrong as in a daily file.
+    auto dayProblem = [&]() -> std::optional<Problem> {
+        if (days.last().rates.isEmpty())
+            return at(lineName(dayLine) + QStringLiteral(", element Cube"),
+                      QStringLiteral("the day holds no rates."));
+        return std::nullopt;
+    };
+
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        const QString where = lineName(xml.lineNumber()) + QStringLiteral(", element ") + xml.qualifiedName();
+        if (token == QXmlStreamReader::DTD)
+            return at(lineName(xml.lineNumber()),
+                      QStringLiteral("a document type declaration has no place in a rates file."));
+        if (token == QXmlStreamReader::EndElement) {
+            if (depth == dayDepth) {
+                dayDepth = 0;
+                if (auto problem = dayProblem())
+                    return *problem;
+            }
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        if (!rootSeen) {
+            rootSeen = true;
+            if (xml.name() != u"Envelope")
+                return at(where, QStringLiteral("a rates file begins with gesmes:Envelope."));
+            continue;
+        }
+        if (xml.name() != u"Cube")
+            continue;
+
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.hasAttribute(QLatin1StringView("time"))) {
+            const QString time = attributes.value(QLatin1StringView("time")).trimmed().toString();
+            if (dayDepth != 0)
+                return at(where, QStringLiteral("the day ") + quoted(time) +
+                                     QStringLiteral(" stands inside another day."));
+            RateTable day;
+            day.date = isoDate(time);
+            if (!day.date.isValid())
+                return at(where,
+                          QStringLiteral("the time ") + quoted(time) + QStringLiteral(" is not a date."));
+            for (const RateTable &earlier : std::as_const(days)) {
+                if (earlier.date == day.date)
+                    return at(where, QStringLiteral("the day ") + quoted(time) +
+                                         QStringLiteral(" is given twice."));
+            }
+            days.append(day);
+            dayDepth = depth;
+            dayLine = xml.lineNumber();
+        } else if (attributes.hasAttribute(QLatin1StringView("currency"))) {
+            const QString code = attributes.value(QLatin1StringView("currency")).trimmed().toString();
+            if (dayDepth == 0)
+                return at(where, QStringLiteral("the rate of ") + quoted(code) +
+                                     QStringLiteral(" stands outside a Cube with a time."));
+            const QString rate = attributes.value(QLatin1StringView("rate")).trimmed().toString();
+            if (const QString problem = addRate(days.last(), code, rate); !problem.isEmpty())
+                return at(where, problem);
+        }
+    }
+    if (xml.hasError())
+        return Problem{lineName(xml.lineNumber()) + QStringLiteral(", column %1: ").arg(xml.columnNumber()) +
+                       xml.errorString()};
+    if (days.isEmpty())
+        return Problem{
+            QStringLiteral("No element Cube with a time was found: this is not a rates history file.")};
+    std::sort(days.begin(), days.end(),
+              [](const RateTable &a, const RateTable &b) { return a.date < b.date; });
+    return days;
+}
+
+HistoryReading readHistoryFile(const QString &path, QByteArray *contents)
+{
+    const QString tooLarge =
+        QStringLiteral("The file is larger than 1 MB; a 90-day history file is about 60 kB.");
+    QFile file(path);
+    if (file.size() > maximumSize)
+        return Problem{tooLarge};
+    if (!file.open(QIODevice::ReadOnly))
+        return Problem{QStringLiteral("The file could not be opened: ") + file.errorString()};
+    const QByteArray read = file.read(maximumSize + 1);
+    if (read.size() > maximumSize)
+        return Problem{tooLarge};
+    if (read.trimmed().isEmpty())
+        return Problem{QStringLiteral("The file is empty.")};
+    if (contents)
+        *contents = read;
+    return readHistory(read);
 }
 
 } // namespace ratesfile

@@ -3,6 +3,7 @@
 #include "exchange/ratetable.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <variant>
 
@@ -23,6 +24,9 @@ struct Problem {
 };
 
 using Reading = std::variant<RateTable, Problem>;
+// Days of rates, oldest first.
+using History = QList<RateTable>;
+using HistoryReading = std::variant<History, Problem>;
 
 // The contents of a daily CSV or XML file (told apart by a leading "<").
 Reading readRates(const QByteArray &contents);
@@ -31,5 +35,12 @@ Reading readXml(const QByteArray &contents);
 
 // A file on disk: refused when over maximumSize; the table's origin is its file name.
 Reading readFile(const QString &path);
+
+// The bank's XML history file (the last 90 days: one Cube with a time per working day,
+// newest first), checked day by day as a daily file is. A daily XML file reads as a
+// history of one day.
+HistoryReading readHistory(const QByteArray &contents);
+// `contents`, if given, receives the bytes read, for keeping the file as it was.
+HistoryReading readHistoryFile(const QString &path, QByteArray *contents = nullptr);
 
 } // namespace ratesfile

@@ -246,7 +246,7 @@ private slots:
         QVERIFY(about.contains(u"European Central Bank"_s));
         QVERIFY(about.contains(u"The rates in use are those of Friday, February 6, 2026, as shipped with the "
                                u"program."_s));
-        QVERIFY(about.contains(u"never connects to the network"_s));
+        QVERIFY(about.contains(u"connects to the network only when you ask it to"_s));
 
         table.origin = u"eurofxref-daily.xml"_s;
         table.setByHand = {u"USD"_s};
@@ -254,6 +254,11 @@ private slots:
         QVERIFY(
             about.contains(u"of Friday, February 6, 2026, imported from eurofxref-daily.xml. Set by hand: "
                            u"USD."_s));
+
+        table.origin = u"https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"_s;
+        about = conversion::aboutText(table, locale);
+        QVERIFY(about.contains(
+            u"downloaded from https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml."_s));
     }
 };
 

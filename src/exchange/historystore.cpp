@@ -1,0 +1,46 @@
+// The file is kept as the bank wrote it, so that what is read at the next start went
+// through exactly the checks the download went through.
+#include "exchange/historystore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+HistoryStore::HistoryStore(QString filePath) : m_filePath(std::move(filePath)) {}
+
+QString HistoryStore::besideRates(const QString &ratesFilePath)
+{
+    return QFileInfo(ratesFilePath).dir().filePath(QStringLiteral("history.xml"));
+}
+
+HistoryStore::Loaded HistoryStore::load() const
+{
+    if (!QFile::exists(m_filePath))
+        return {};
+    ratesfile::HistoryReading reading = ratesfile::readHistoryFile(m_filePath);
+    if (auto *days = std::get_if<ratesfile::History>(&reading))
+        return {std::move(*days), {}};
+    return {{},
+            QStringLiteral("The kept history in ") + QDir::toNativeSeparators(m_filePath) +
+                QStringLiteral(" could not be read: ") + std::get<ratesfile::Problem>(reading).message};
+}
+
+QString HistoryStore::save(const QByteArray &contents) const
+{
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
+               QStringLiteral(" could not be created.");
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(contents) != contents.size() || !file.flush()) {
+        const QString problem = file.errorString();
+        file.cancelWriting();
+        return problem;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
