@@ -2,6 +2,7 @@
 // the published forms, and malformed ones, each with the exact message the user sees.
 #include "exchange/ratesfile.h"
 #include "exchange/shippedrates.h"
+#include "ratesfixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -250,6 +251,55 @@ private slots:
         QCOMPARE(problemOf(ratesfile::readFile(folder.filePath(u"empty.xml"_s))), u"The file is empty."_s);
         QVERIFY(problemOf(ratesfile::readFile(folder.filePath(u"missing.csv"_s)))
                     .startsWith(u"The file could not be opened: "_s));
+    }
+
+    void historyIsReadOldestFirst()
+    {
+        const ratesfile::HistoryReading reading = ratesfile::readHistory(ratesfixtures::historyFile());
+        const auto *days = std::get_if<ratesfile::History>(&reading);
+        QVERIFY(days);
+        QCOMPARE(days->size(), 4);
+        QCOMPARE(days->first().date, QDate(2026, 12, 8));
+        QCOMPARE(days->last(), table(QDate(2026, 12, 11), {{u"USD"_s, 1.1712}, {u"JPY"_s, 181.25}, {u"GBP"_s, 0.8801}}));
+        QCOMPARE(days->at(1), table(QDate(2026, 12, 9), {{u"USD"_s, 1.1688}, {u"GBP"_s, 0.8790}}));
+
+        // A daily file is a history of one day; the daily reader refuses a history.
+        const ratesfile::HistoryReading daily = ratesfile::readHistory(ratesfixtures::dailyFile());
+        QCOMPARE(std::get<ratesfile::History>(daily).size(), 1);
+        QCOMPARE(problemOf(ratesfile::readXml(ratesfixtures::historyFile())),
+                 u"Line 13, element Cube: a second day of rates (\u201C2026-12-10\u201D); a daily rates file "
+                 u"holds one day."_s);
+    }
+
+    void malformedHistoryNamesWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("problem");
+        using ratesfixtures::xmlFile;
+        const QDate day(2026, 12, 10);
+
+        QTest::newRow("a day twice")
+            << xmlFile({{day, {{"USD", "1.1650"}}}, {day, {{"USD", "1.1651"}}}})
+            << u"Line 11, element Cube: the day \u201C2026-12-10\u201D is given twice."_s;
+        QTest::newRow("a bad rate on the second day")
+            << xmlFile({{day.addDays(1), {{"USD", "1.1650"}}}, {day, {{"USD", "1.1651"}, {"JPY", "-3"}}}})
+            << u"Line 13, element Cube: the rate of JPY must be greater than 0, not \u201C-3\u201D."_s;
+        QTest::newRow("a day without rates")
+            << xmlFile({{day.addDays(1), {{"USD", "1.1650"}}}, {day, {}}})
+            << u"Line 11, element Cube: the day holds no rates."_s;
+        QTest::newRow("no day at all") << xmlFile({})
+                                       << u"No element Cube with a time was found: this is not a rates "
+                                          u"history file."_s;
+    }
+
+    void malformedHistoryNamesWhatIsWrong()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, problem);
+        const ratesfile::HistoryReading reading = ratesfile::readHistory(contents);
+        const auto *found = std::get_if<ratesfile::Problem>(&reading);
+        QVERIFY(found);
+        QCOMPARE(found->message, problem);
     }
 };
 
