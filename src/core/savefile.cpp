@@ -39,8 +39,14 @@ QString writeAll(QFileDevice &file, const QByteArray &bytes)
         file.write(bytes.left(bytes.size() / 2));
         return fullDiskError();
     }
-    if (file.write(bytes) != bytes.size())
-        return file.errorString();
+    // A write that fills the disk stores what fits and reports no error; the next one
+    // fails with the reason.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return file.errorString();
+        done += written;
+    }
     return {};
 }
 
