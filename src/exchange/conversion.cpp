@@ -86,6 +86,11 @@ std::variant<double, Failure> readTypedRate(const QString &text, const QString &
         return Failure{field, QStringLiteral("Rate is not a number.")};
     if (!(*rate > 0))
         return Failure{field, QStringLiteral("Rate must be greater than 0.")};
+    if (!exchange::isPlausibleRate(*rate))
+        return Failure{field, QStringLiteral("Rate must be between ") +
+                                  numbers::fixedText(exchange::lowestRate, 6, settings) +
+                                  QStringLiteral(" and ") +
+                                  numbers::fixedText(exchange::highestRate, 0, settings) + QLatin1Char('.')};
     return *rate;
 }
 

@@ -32,7 +32,8 @@ struct Entries {
 // empty result without a failure: there is nothing to report while a field is empty.
 Computation convert(const Entries &entries, const RateTable &table, const RegionalSettings &settings);
 
-// A rate typed by hand for one euro: a positive number in the regional format.
+// A rate typed by hand for one euro: a number in the regional format within the
+// plausible band of exchange::isPlausibleRate.
 std::variant<double, Failure> readTypedRate(const QString &text, const QString &field,
                                             const RegionalSettings &settings);
 

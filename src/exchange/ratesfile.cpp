@@ -66,6 +66,10 @@ std::variant<double, QString> parseRate(const QString &code, const QString &text
     if (!(value > 0))
         return QStringLiteral("the rate of ") + code + QStringLiteral(" must be greater than 0, not ") +
                quoted(text) + QLatin1Char('.');
+    if (!exchange::isPlausibleRate(value))
+        return QStringLiteral("the rate of ") + code +
+               QStringLiteral(" must be between 0.000001 and 1000000000, not ") + quoted(text) +
+               QLatin1Char('.');
     return value;
 }
 
@@ -110,6 +114,45 @@ QDate csvDate(const QString &text)
             return date;
     }
     return isoDate(text);
+}
+
+// The line of the first tag with more than maximumAttributes attributes, or 0 if none
+// has. Counts the "=" of a tag outside quoted values; comments, CDATA sections and
+// processing instructions are passed over, since they may hold anything.
+qint64 lineOfCrowdedTag(QByteArrayView contents)
+{
+    // The index of the end marker from `from` on, or the end of the contents.
+    const auto skipTo = [&](qsizetype from, QByteArrayView end) {
+        const qsizetype found = contents.indexOf(end, from);
+        return found < 0 ? contents.size() : found;
+    };
+    for (qsizetype i = contents.indexOf('<'); i >= 0 && i < contents.size(); i = contents.indexOf('<', i)) {
+        const QByteArrayView rest = contents.sliced(i);
+        if (rest.startsWith("<!--")) {
+            i = skipTo(i + 4, "-->");
+        } else if (rest.startsWith("<![CDATA[")) {
+            i = skipTo(i + 9, "]]>");
+        } else if (rest.startsWith("<?")) {
+            i = skipTo(i + 2, "?>");
+        } else {
+            const qsizetype tagStart = i;
+            int attributes = 0;
+            for (++i; i < contents.size() && contents[i] != '>'; ++i) {
+                const char c = contents[i];
+                if (c == '"' || c == '\'')
+                    i = skipTo(i + 1, contents.sliced(i, 1));
+                else if (c == '=' && ++attributes > maximumAttributes)
+                    return contents.first(tagStart).count('\n') + 1;
+            }
+        }
+    }
+    return 0;
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("The file is larger than %1 kB; a daily rates file is about 2 kB.")
+        .arg(maximumSize / 1024);
 }
 
 } // namespace
@@ -166,6 +209,8 @@ Reading readCsv(const QString &text)
 
 Reading readXml(const QByteArray &contents)
 {
+    if (const qint64 line = lineOfCrowdedTag(contents))
+        return at(lineName(line), QStringLiteral("an element has more attributes than a rates file has."));
     QXmlStreamReader xml(contents);
     RateTable table;
     bool rootSeen = false;
@@ -233,6 +278,8 @@ Reading readXml(const QByteArray &contents)
 
 Reading readRates(const QByteArray &contents)
 {
+    if (contents.size() > maximumSize)
+        return Problem{tooLarge()};
     QByteArray text = contents;
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
@@ -243,17 +290,15 @@ Reading readRates(const QByteArray &contents)
 
 Reading readFile(const QString &path)
 {
-    const QString tooLarge =
-        QStringLiteral("The file is larger than 1 MB; a daily rates file is about 2 kB.");
     QFile file(path);
     if (file.size() > maximumSize)
-        return Problem{tooLarge};
+        return Problem{tooLarge()};
     if (!file.open(QIODevice::ReadOnly))
         return Problem{QStringLiteral("The file could not be opened: ") + file.errorString()};
     // Read one byte more than allowed, so that a file that grew after the check is caught.
     const QByteArray contents = file.read(maximumSize + 1);
     if (contents.size() > maximumSize)
-        return Problem{tooLarge};
+        return Problem{tooLarge()};
     if (contents.trimmed().isEmpty())
         return Problem{QStringLiteral("The file is empty.")};
 

@@ -14,8 +14,13 @@
 namespace ratesfile
 {
 
-// Larger files are refused unread; the daily files are about 2 kB.
-constexpr qint64 maximumSize = 1024 * 1024;
+// Larger files and downloads are refused unread; the daily file is about 2 kB and
+// the file of the last 90 days about 60 kB.
+constexpr qint64 maximumSize = 256 * 1024;
+
+// The bank's elements carry at most two attributes. An element with more is refused
+// before it is parsed: the XML reader takes time by the square of their number.
+constexpr int maximumAttributes = 4;
 
 // Why a file could not be read, in plain words for the user.
 struct Problem {
@@ -28,7 +33,8 @@ using Reading = std::variant<RateTable, Problem>;
 using History = QList<RateTable>;
 using HistoryReading = std::variant<History, Problem>;
 
-// The contents of a daily CSV or XML file (told apart by a leading "<").
+// The contents of a daily CSV or XML file (told apart by a leading "<"); refused when
+// over maximumSize.
 Reading readRates(const QByteArray &contents);
 Reading readCsv(const QString &text);
 Reading readXml(const QByteArray &contents);

@@ -1,10 +1,13 @@
 // The file holds {"date": "2026-02-06", "origin": "...", "rates": {"USD": 1.1794, ...},
 // "setByHand": ["USD"]}. Reading it back applies the same checks as an imported
-// file: known codes, each rate a positive finite number, a valid date.
+// file: known codes, each rate a positive number in the plausible band, a valid date.
 #include "exchange/ratestore.h"
 
 #include "exchange/currencies.h"
 #include "exchange/ratesfile.h"
+
+#include "core/savefile.h"
+#include "core/unusedname.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -57,6 +59,9 @@ std::variant<RateTable, QString> fromJson(const QByteArray &contents)
                    QStringLiteral("\u201D.");
         if (!it.value().isDouble() || !std::isfinite(rate) || !(rate > 0))
             return QStringLiteral("the rate of ") + it.key() + QStringLiteral(" is not a positive number.");
+        if (!exchange::isPlausibleRate(rate))
+            return QStringLiteral("the rate of ") + it.key() +
+                   QStringLiteral(" is not between 0.000001 and 1000000000.");
         table.rates.insert(it.key(), rate);
     }
     for (const QJsonValue code : object.value(u"setByHand").toArray()) {
@@ -85,7 +90,7 @@ RateStore::Loaded RateStore::load() const
 
     QString problem;
     if (file.size() > ratesfile::maximumSize)
-        problem = QStringLiteral("it is larger than 1 MB.");
+        problem = QStringLiteral("it is larger than %1 kB.").arg(ratesfile::maximumSize / 1024);
     else if (!file.open(QIODevice::ReadOnly))
         problem = QStringLiteral("it could not be opened (") + file.errorString() + QStringLiteral(").");
     else {
@@ -97,10 +102,10 @@ RateStore::Loaded RateStore::load() const
     }
 
     // Keep the damaged file for the user to look at; the next save would replace it.
-    const QString aside = m_filePath + QStringLiteral(".damaged-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString aside = unusedFileName(m_filePath + QStringLiteral(".damaged-") +
+                                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
     const QString where =
-        QFile::rename(m_filePath, aside)
+        !aside.isEmpty() && QFile::rename(m_filePath, aside)
             ? QStringLiteral("It was kept as ") + QDir::toNativeSeparators(aside) + QLatin1Char('.')
             : QStringLiteral("It could not be set aside and will be replaced when "
                              "the rates are next changed.");
@@ -110,15 +115,5 @@ RateStore::Loaded RateStore::load() const
 
 QString RateStore::save(const RateTable &table) const
 {
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
-               QStringLiteral(" could not be created.");
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(QJsonDocument(toJson(table)).toJson());
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return savefile::write(m_filePath, QJsonDocument(toJson(table)).toJson());
 }

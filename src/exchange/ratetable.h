@@ -21,3 +21,20 @@ struct RateTable {
 
     bool operator==(const RateTable &) const = default;
 };
+
+namespace exchange
+{
+
+// Rates per euro outside this band belong to no currency: of those the bank has
+// published, the dearest is about 0.4 per euro (the Maltese lira), the cheapest about
+// two million (the old Turkish lira). The band leaves ample room either way and keeps
+// conversions far from the ends of the number range.
+constexpr double lowestRate = 1e-6;
+constexpr double highestRate = 1e9;
+
+constexpr bool isPlausibleRate(double rate)
+{
+    return rate >= lowestRate && rate <= highestRate;
+}
+
+} // namespace exchange

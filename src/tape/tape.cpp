@@ -2,6 +2,8 @@
 
 #include "tape/tapestore.h"
 
+#include "core/unusedname.h"
+
 #include <QFile>
 
 namespace
@@ -51,17 +53,27 @@ void Tape::loadKept()
         return;
     m_loaded = true;
     tapestore::Loaded stored = tapestore::load(m_storeFile);
+    const qsizetype passedOver = stored.lines - stored.records.size();
     if (!stored.error.isEmpty()) {
         // Kept aside rather than written over: the user may still want what is in it.
-        const QString aside = m_storeFile + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        QFile::rename(m_storeFile, aside);
-        setErrors(QStringLiteral("The kept tape could not be read (%1); it was kept aside as %2.")
-                      .arg(stored.error, aside),
+        const QString aside = unusedFileName(m_storeFile + QStringLiteral(".unreadable"));
+        if (!aside.isEmpty() && QFile::rename(m_storeFile, aside))
+            setErrors(QStringLiteral("The kept tape could not be read (%1); it was kept aside as %2.")
+                          .arg(stored.error, aside),
+                      m_writeError);
+        else
+            setErrors(QStringLiteral("The kept tape could not be read (%1) nor set aside.").arg(stored.error),
+                      m_writeError);
+    } else if (passedOver > 0) {
+        setErrors(passedOver == 1
+                      ? QStringLiteral("1 record of the kept tape could not be read and was left out.")
+                      : QStringLiteral("%1 records of the kept tape could not be read and were left out.")
+                            .arg(passedOver),
                   m_writeError);
     }
-    // Records of this session from before keeping began are not in the file yet.
-    m_fileCurrent = m_records.isEmpty() && stored.error.isEmpty();
+    // Records of this session from before keeping began are not in the file yet. Lines
+    // that could not be read go with the next write, so that they are reported once.
+    m_fileCurrent = m_records.isEmpty() && stored.error.isEmpty() && passedOver == 0;
     m_fileLines = stored.lines;
     if (stored.records.isEmpty())
         return;
@@ -139,6 +151,11 @@ void Tape::setErrors(const QString &readError, const QString &writeError)
 {
     if (readError == m_readError && writeError == m_writeError)
         return;
+    // Said on standard error too, once when it arises, for a tape whose window is closed.
+    if (readError != m_readError && !readError.isEmpty())
+        qWarning("%s", qUtf8Printable(readError));
+    if (writeError != m_writeError && !writeError.isEmpty())
+        qWarning("%s", qUtf8Printable(writeError));
     m_readError = readError;
     m_writeError = writeError;
     emit lastErrorChanged();

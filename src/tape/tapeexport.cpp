@@ -1,7 +1,8 @@
 #include "tape/tapeexport.h"
 
+#include "core/savefile.h"
+
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace tapeexport
@@ -76,13 +77,7 @@ QString plainText(const QList<TapeRecord> &records)
 
 QString writeFile(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(text.toUtf8());
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return savefile::write(path, text.toUtf8());
 }
 
 } // namespace tapeexport

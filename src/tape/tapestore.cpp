@@ -1,12 +1,11 @@
 #include "tape/tapestore.h"
 
-#include <QDir>
+#include "core/savefile.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <optional>
 
 // A record line: {"time", "window", "title", "entries", "answers", "failure"}, each
@@ -67,12 +66,6 @@ std::optional<TapeRecord> recordFromLine(const QByteArray &line)
     return record;
 }
 
-QString makeFolder(const QString &path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    return QDir().mkpath(folder) ? QString() : QStringLiteral("cannot make the folder ") + folder;
-}
-
 } // namespace
 
 Loaded load(const QString &path)
@@ -99,17 +92,10 @@ Loaded load(const QString &path)
 
 QString rewrite(const QString &path, const QList<TapeRecord> &records)
 {
-    if (const QString error = makeFolder(path); !error.isEmpty())
-        return error;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(header + '\n');
+    QByteArray contents = header + '\n';
     for (const TapeRecord &record : records)
-        file.write(recordLine(record));
-    if (!file.commit())
-        return file.errorString();
-    return {};
+        contents += recordLine(record);
+    return savefile::write(path, contents);
 }
 
 QString append(const QString &path, const TapeRecord &record)
@@ -117,16 +103,15 @@ QString append(const QString &path, const TapeRecord &record)
     if (!QFile::exists(path))
         return rewrite(path, {record});
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+    if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
     // A line cut short before stays a line of its own, passed over when read.
     QByteArray line = recordLine(record);
     if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
         line.prepend('\n');
+    file.close();
     // One write of the whole line: a crash cuts at most this line short.
-    if (file.write(line) < 0 || !file.flush())
-        return file.errorString();
-    return {};
+    return savefile::append(path, line);
 }
 
 } // namespace tapestore
