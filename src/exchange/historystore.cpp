@@ -2,10 +2,11 @@
 // through exactly the checks the download went through.
 #include "exchange/historystore.h"
 
+#include "core/savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 HistoryStore::HistoryStore(QString filePath) : m_filePath(std::move(filePath)) {}
 
@@ -28,19 +29,5 @@ HistoryStore::Loaded HistoryStore::load() const
 
 QString HistoryStore::save(const QByteArray &contents) const
 {
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
-               QStringLiteral(" could not be created.");
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(contents) != contents.size() || !file.flush()) {
-        const QString problem = file.errorString();
-        file.cancelWriting();
-        return problem;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return savefile::write(m_filePath, contents);
 }

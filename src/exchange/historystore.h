@@ -21,7 +21,8 @@ public:
     };
     Loaded load() const;
 
-    // Replaces the kept file atomically; returns why it could not, or an empty text.
+    // Replaces the kept file atomically (savefile::write); returns why it could not, or
+    // an empty text.
     QString save(const QByteArray &contents) const;
 
     const QString &filePath() const { return m_filePath; }

@@ -27,8 +27,9 @@ bool isThisComputer(const QString &host)
 
 QString sizeProblem(bool history)
 {
-    return history ? QStringLiteral("The file is larger than 1 MB; a 90-day history file is about 60 kB.")
-                   : QStringLiteral("The file is larger than 1 MB; a daily rates file is about 2 kB.");
+    return QStringLiteral("The file is larger than %1 kB; ").arg(ratesfile::maximumSize / 1024) +
+           (history ? QStringLiteral("a 90-day history file is about 60 kB.")
+                    : QStringLiteral("a daily rates file is about 2 kB."));
 }
 
 // The reason a finished reply failed, in plain words, or empty when it did not.

@@ -313,8 +313,23 @@ Reading readFile(const QString &path)
 namespace ratesfile
 {
 
+namespace
+{
+
+QString historyTooLarge()
+{
+    return QStringLiteral("The file is larger than %1 kB; a 90-day history file is about 60 kB.")
+        .arg(maximumSize / 1024);
+}
+
+} // namespace
+
 HistoryReading readHistory(const QByteArray &contents)
 {
+    if (contents.size() > maximumSize)
+        return Problem{historyTooLarge()};
+    if (const qint64 line = lineOfCrowdedTag(contents))
+        return at(lineName(line), QStringLiteral("an element has more attributes than a rates file has."));
     QXmlStreamReader xml(contents);
     History days;
     bool rootSeen = false;
@@ -399,8 +414,7 @@ HistoryReading readHistory(const QByteArray &contents)
 
 HistoryReading readHistoryFile(const QString &path, QByteArray *contents)
 {
-    const QString tooLarge =
-        QStringLiteral("The file is larger than 1 MB; a 90-day history file is about 60 kB.");
+    const QString tooLarge = historyTooLarge();
     QFile file(path);
     if (file.size() > maximumSize)
         return Problem{tooLarge};

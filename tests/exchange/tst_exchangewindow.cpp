@@ -1,22 +1,30 @@
 // The Exchange window as a user meets it: typing and picking currencies converts at
 // once, bad amounts are reported, files are imported or refused, a rate is set by hand,
-// and the rates in use come back at the next start.
+// and the rates in use come back at the next start. Updates are downloaded from a
+// server on this computer only.
 #include "calc/common/twips.h"
 #include "exchange/exchangewindow.h"
+#include "exchange/ratechart.h"
 #include "exchange/ratestore.h"
+#include "loopbackserver.h"
+#include "ratesfixtures.h"
 #include "support/messagebox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 class ExchangeWindowTest : public QObject
 {
@@ -27,14 +35,25 @@ private:
     std::unique_ptr<ExchangeWindow> m_window;
 
     QString ratesPath() const { return m_folder.filePath(u"data/rates.json"_s); }
+    QString settingsPath() const { return m_folder.filePath(u"config/Exchange.conf"_s); }
     ExchangeSetup setup(const QString &ratesPath) const
     {
         const QLocale locale(QLocale::English, QLocale::UnitedStates);
-        return {RegionalSettings::fromLocale(locale), locale, ratesPath};
+        return {RegionalSettings::fromLocale(locale), locale, ratesPath, settingsPath()};
+    }
+    // Written before a window opens, as a user would edit the file.
+    void writeSettings(const QUrl &daily, const QUrl &history, bool updateDaily = false) const
+    {
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.setValue(u"Rates/DailyUrl"_s, daily.toString());
+        settings.setValue(u"Rates/HistoryUrl"_s, history.toString());
+        settings.setValue(u"Rates/UpdateDaily"_s, updateDaily);
     }
     void open(const QString &ratesPath)
     {
+        m_window.reset();
         m_window = std::make_unique<ExchangeWindow>(setup(ratesPath));
+        m_window->setDownloadTimeout(500ms);
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -54,6 +73,12 @@ private:
     }
     QLineEdit *amount() const { return m_window->findChild<QLineEdit *>(u"txtAmount"_s); }
     QComboBox *combo(const char *name) const { return m_window->findChild<QComboBox *>(QLatin1String(name)); }
+    RateChart *chart() const { return m_window->findChild<RateChart *>(u"chtHistory"_s); }
+    QByteArray savedRates() const
+    {
+        QFile file(ratesPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     void click(QWidget *parent, const char *button) const
     {
         auto *pushButton = parent->findChild<QPushButton *>(QLatin1String(button));
@@ -89,7 +114,7 @@ private slots:
     {
         QCOMPARE(m_window->objectName(), u"Exchange"_s);
         QCOMPARE(m_window->windowTitle(), u"Exchange"_s);
-        QCOMPARE(m_window->size(), QSize(twips(6750), twips(4350)));
+        QCOMPARE(m_window->size(), QSize(twips(6750), twips(7560)));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
 
         QCOMPARE(amount()->text(), u"100"_s);
@@ -290,6 +315,218 @@ private slots:
         QVERIFY(box->text().contains(u"European Central Bank"_s));
         QVERIFY(box->text().contains(u"Friday, February 6, 2026, as shipped with the program"_s));
         box->accept();
+    }
+
+    void updateReplacesTheTableAndShowsTheChart()
+    {
+        LoopbackServer server;
+        server.serve("/daily.xml", LoopbackServer::file(ratesfixtures::dailyFile()));
+        server.serve("/hist.xml", LoopbackServer::file(ratesfixtures::historyFile()));
+        writeSettings(server.url(u"/daily.xml"_s), server.url(u"/hist.xml"_s));
+        open(ratesPath());
+        QVERIFY(chart()->series().points.isEmpty());
+        QVERIFY(chart()->accessibleDescription().startsWith(u"No history of the rates yet."_s));
+
+        click(m_window.get(), "cmdUpdate");
+        QTRY_COMPARE(m_window->rates().date, ratesfixtures::newestDay);
+        QVERIFY(!m_window->isUpdating());
+        QVERIFY(!openMessageBox());
+        QCOMPARE(server.requested(), (QStringList{u"/daily.xml"_s, u"/hist.xml"_s}));
+        QCOMPARE(text("lblResult"), u"117.12 USD"_s);
+        QVERIFY2(text("lblUpdateStatus").startsWith(u"Updated at "_s), qPrintable(text("lblUpdateStatus")));
+        QVERIFY(text("lblUpdateStatus").endsWith(u": rates of Friday, December 11, 2026."_s));
+        QVERIFY(savedRates().contains("\"2026-12-11\""));
+
+        // The chart of the pair: euros to dollars over the four days, then a cross pair.
+        QCOMPARE(chart()->series().points.size(), 4);
+        QCOMPARE(chart()->accessibleDescription(),
+                 u"EUR to USD, 4 days from Tuesday, December 8, 2026 to Friday, December 11, 2026: rose 1.1%, "
+                 u"from 1.159 to 1.1712. High 1.1712 on Friday, December 11, 2026; low 1.159 on Tuesday, "
+                 u"December 8, 2026."_s);
+        combo("cboFrom")->setCurrentIndex(combo("cboFrom")->findData(u"GBP"_s));
+        combo("cboTo")->setCurrentIndex(combo("cboTo")->findData(u"JPY"_s));
+        QCOMPARE(chart()->series().points.size(), 3); // 9 December has no yen
+        QVERIFY(chart()->accessibleDescription().startsWith(u"GBP to JPY, 3 days"_s));
+
+        // The next start: the history is read back beside the rates, with nothing downloaded.
+        open(ratesPath());
+        QCOMPARE(m_window->history().size(), 4);
+        QCOMPARE(chart()->series().points.size(), 4);
+        QCOMPARE(server.requested().size(), 2);
+    }
+
+    void failedUpdateKeepsTheRates_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("not found") << QByteArray("/missing.xml") << u"The server answered 404 Not Found."_s;
+        QTest::newRow("malformed") << QByteArray("/malformed.xml")
+                                   << u"Line 10, column 21: Premature end of document."_s;
+        QTest::newRow("older than the rates in use")
+            << QByteArray("/older.xml") << u"The rates there are of 2026-02-19, older than those in use "
+                                           u"(2026-02-20)."_s;
+        QTest::newRow("slow answer") << QByteArray("/slow.xml") << u"No complete answer within 0.5 seconds."_s;
+        QTest::newRow("server gone") << QByteArray() << u"The server 127.0.0.1 refused the connection."_s;
+    }
+
+    void failedUpdateKeepsTheRates()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, problem);
+        QUrl address;
+        {
+            LoopbackServer gone;
+            address = gone.url(u"/daily.xml"_s);
+        }
+        LoopbackServer server;
+        server.serve("/malformed.xml", LoopbackServer::file(ratesfixtures::dailyFile().left(400)));
+        server.serve("/older.xml", LoopbackServer::file(ratesfixtures::dailyFile(QDate(2026, 2, 19))));
+        server.serve("/slow.xml", LoopbackServer::Answer{"200 OK", {}, {}, true, false});
+        server.serve("/hist.xml", LoopbackServer::file(ratesfixtures::historyFile()));
+        if (!path.isEmpty())
+            address = server.url(QString::fromLatin1(path));
+        writeSettings(address, server.url(u"/hist.xml"_s));
+        open(ratesPath());
+        m_window->importFile(writeFile(u"eurofxref.csv"_s, "Date, USD, \n20 February 2026, 1.1767, \n"));
+        const RateTable before = m_window->rates();
+        const QByteArray saved = savedRates();
+
+        QTest::keyClick(m_window.get(), Qt::Key_F5);
+        QTRY_VERIFY_WITH_TIMEOUT(openMessageBox(), 5000);
+        QMessageBox *box = openMessageBox();
+        QCOMPARE(box->objectName(), u"updateMessage"_s);
+        QCOMPARE(box->text(), u"The rates were not updated.\n\n"_s + address.toDisplayString() + u": "_s + problem +
+                                  u"\n\nThe rates in use are unchanged."_s);
+        box->accept();
+        QCOMPARE(m_window->rates(), before);
+        QCOMPARE(text("lblResult"), u"117.67 USD"_s);
+        QCOMPARE(savedRates(), saved);
+        QVERIFY(!QFile::exists(m_folder.filePath(u"data/history.xml"_s)));
+        QCOMPARE(text("lblUpdateStatus"), u"The last update failed; the rates in use are unchanged."_s);
+        QVERIFY(m_window->findChild<QPushButton *>(u"cmdUpdate"_s)->isEnabled());
+    }
+
+    void progressShowsAndTheUpdateCanBeCancelled()
+    {
+        LoopbackServer server;
+        server.serve("/slow.xml", LoopbackServer::Answer{"200 OK", {}, {}, true, false});
+        writeSettings(server.url(u"/slow.xml"_s), {});
+        open(ratesPath());
+        m_window->setDownloadTimeout(60s);
+        auto *update = m_window->findChild<QPushButton *>(u"cmdUpdate"_s);
+        auto *cancel = m_window->findChild<QPushButton *>(u"cmdCancelUpdate"_s);
+        auto *progress = m_window->findChild<QProgressBar *>(u"prgUpdate"_s);
+        QVERIFY(!progress->isVisible());
+        QVERIFY(!cancel->isEnabled());
+
+        click(m_window.get(), "cmdUpdate");
+        QVERIFY(m_window->isUpdating());
+        QVERIFY(progress->isVisible());
+        QVERIFY(!update->isEnabled());
+        QVERIFY(cancel->isEnabled());
+        QCOMPARE(text("lblUpdateStatus"), u"Downloading the daily rates\u2026"_s);
+        QTRY_COMPARE(server.requested().size(), 1);
+
+        // The window stays in use meanwhile.
+        typeAmount(u"10"_s);
+        QCOMPARE(text("lblResult"), u"11.79 USD"_s);
+
+        click(m_window.get(), "cmdCancelUpdate");
+        QVERIFY(!m_window->isUpdating());
+        QVERIFY(!progress->isVisible());
+        QVERIFY(update->isEnabled());
+        QCOMPARE(text("lblUpdateStatus"), u"The update was cancelled; the rates in use are unchanged."_s);
+        QCOMPARE(m_window->rates().date, QDate(2026, 2, 6));
+        QVERIFY(!openMessageBox());
+    }
+
+    void nothingIsDownloadedAtStartUnlessSwitchedOn()
+    {
+        LoopbackServer server;
+        server.serve("/daily.xml", LoopbackServer::file(ratesfixtures::dailyFile()));
+        // Switched off (the default): the window opens and nothing is asked for.
+        writeSettings(server.url(u"/daily.xml"_s), {});
+        open(ratesPath());
+        QCoreApplication::processEvents();
+        QVERIFY(!m_window->isUpdating());
+        QVERIFY(!m_window->findChild<QCheckBox *>(u"chkDailyUpdate"_s)->isChecked());
+        QCOMPARE(m_window->rates().date, QDate(2026, 2, 6));
+
+        // Switched on: a failure at the start is a quiet line, not a box.
+        writeSettings(server.url(u"/missing.xml"_s), {}, true);
+        open(ratesPath());
+        QVERIFY(m_window->findChild<QCheckBox *>(u"chkDailyUpdate"_s)->isChecked());
+        QTRY_COMPARE(text("lblUpdateStatus"), u"The rates could not be updated at the start. "_s +
+                                                  server.url(u"/missing.xml"_s).toDisplayString() +
+                                                  u": The server answered 404 Not Found."_s);
+        QVERIFY(!openMessageBox());
+
+        // Once it succeeded, not again the same day.
+        writeSettings(server.url(u"/daily.xml"_s), {}, true);
+        open(ratesPath());
+        QTRY_COMPARE(m_window->rates().date, ratesfixtures::newestDay);
+        const qsizetype asked = server.requested().size();
+        open(ratesPath());
+        QCoreApplication::processEvents();
+        QVERIFY(!m_window->isUpdating());
+        QCOMPARE(server.requested().size(), asked);
+
+        // The box switches it off for the next start.
+        QTest::mouseClick(m_window->findChild<QCheckBox *>(u"chkDailyUpdate"_s), Qt::LeftButton);
+        QVERIFY(!QSettings(settingsPath(), QSettings::IniFormat).value(u"Rates/UpdateDaily"_s).toBool());
+    }
+
+    void importedHistoryIsKept()
+    {
+        m_window->importFile(writeFile(u"eurofxref-hist-90d.xml"_s, ratesfixtures::historyFile()));
+        QVERIFY(!openMessageBox());
+        QCOMPARE(m_window->history().size(), 4);
+        QCOMPARE(m_window->rates().date, ratesfixtures::newestDay); // its newest day is in use
+        QCOMPARE(m_window->rates().origin, u"eurofxref-hist-90d.xml"_s);
+        QCOMPARE(chart()->series().points.size(), 4);
+        open(ratesPath());
+        QCOMPARE(m_window->history().size(), 4);
+    }
+
+    void chartIsDrawnInThePalettesColours_data()
+    {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("line");
+        QTest::newRow("light") << QColor(255, 255, 255) << QColor(0, 0, 0) << QColor(48, 140, 198);
+        QTest::newRow("dark") << QColor(30, 30, 30) << QColor(230, 230, 230) << QColor(61, 174, 233);
+    }
+
+    void chartIsDrawnInThePalettesColours()
+    {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QColor, line);
+        m_window->importFile(writeFile(u"eurofxref-hist-90d.xml"_s, ratesfixtures::historyFile()));
+        QPalette palette = chart()->palette();
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Highlight, line);
+        chart()->setPalette(palette);
+        const QImage image = chart()->grab().toImage();
+        int textPixels = 0;
+        int linePixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                // Text and line are smoothed at their edges; their middles have the colour.
+                const QColor pixel = image.pixelColor(x, y);
+                auto near = [&pixel](const QColor &colour) {
+                    return std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                               std::abs(pixel.blue() - colour.blue()) <
+                           60;
+                };
+                textPixels += near(text);
+                linePixels += near(line);
+            }
+        }
+        QCOMPARE(image.pixelColor(2, image.height() / 2), base); // beside the line, inside the frame
+        QVERIFY2(textPixels > 100, qPrintable(QString::number(textPixels))); // the labels
+        QVERIFY2(linePixels > 50, qPrintable(QString::number(linePixels)));  // the line
     }
 };
 

@@ -49,7 +49,7 @@ private slots:
         QVERIFY(m_server.isListening());
         QVERIFY(m_otherServer.isListening());
         using Answer = LoopbackServer::Answer;
-        const QByteArray oversized = "<?xml version=\"1.0\"?>\n<!--" + QByteArray(1100 * 1024, 'x') + "-->";
+        const QByteArray oversized = "<?xml version=\"1.0\"?>\n<!--" + QByteArray(300 * 1024, 'x') + "-->";
         m_server.serve("/daily.xml", LoopbackServer::file(ratesfixtures::dailyFile()));
         m_server.serve("/hist.xml", LoopbackServer::file(ratesfixtures::historyFile()));
         m_server.serve("/slow.xml", Answer{"200 OK", {}, {}, true, false});
@@ -96,10 +96,10 @@ private slots:
             << u"/slow.xml"_s << QString() << u"{daily}: No complete answer within 0.5 seconds."_s << true;
         QTest::newRow("oversized body, announced")
             << u"/oversized.xml"_s << QString()
-            << u"{daily}: The file is larger than 1 MB; a daily rates file is about 2 kB."_s << true;
+            << u"{daily}: The file is larger than 256 kB; a daily rates file is about 2 kB."_s << true;
         QTest::newRow("oversized body, not announced")
             << u"/daily.xml"_s << u"/oversized-unannounced.xml"_s
-            << u"{history}: The file is larger than 1 MB; a 90-day history file is about 60 kB."_s << true;
+            << u"{history}: The file is larger than 256 kB; a 90-day history file is about 60 kB."_s << true;
         QTest::newRow("malformed file")
             << u"/malformed.xml"_s << QString()
             << u"{daily}: Line 10, column 21: Premature end of document."_s << true;
