@@ -27,7 +27,8 @@ bool ExchangeCommandLine::asksForNoWindow(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "--help-all" ||
-            argument == "-v" || argument == "--version" || argument == "--update-rates")
+            argument == "-v" || argument == "--version" || argument == "--update-rates" ||
+            argument.startsWith("--rates-url") || argument.startsWith("--history-url"))
             return true;
     }
     return false;

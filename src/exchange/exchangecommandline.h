@@ -10,7 +10,8 @@ struct ExchangeCommandLine {
     QUrl ratesUrl;   // empty: the address of the settings
     QUrl historyUrl; // empty: the settings' one, unless ratesUrl alone was given
 
-    // Whether the arguments ask for no window at all (help, version or an update).
+    // Whether the arguments ask for no window at all (help, version, an update or its
+    // addresses, which are refused without it).
     static bool asksForNoWindow(int argc, char *argv[]);
     // Prints help or the version and exits when asked; exits with a message on an
     // unknown option or an address option without --update-rates.
