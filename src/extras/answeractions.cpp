@@ -1,11 +1,11 @@
 // An answer's menu and drag: at the moment of the click, the answer's text is read by
 // the answer's reading into a value, and the value is written in each form through
 // answerforms. The box keeps its own behaviour wherever the frame offers no extras.
-#include "calc/common/answeractions.h"
+#include "extras/answeractions.h"
 
-#include "calc/common/answerforms.h"
-#include "calc/common/calculatorextras.h"
-#include "calc/common/calculatorwindow.h"
+#include "extras/answerforms.h"
+#include "extras/calculatorextras.h"
+#include "extras/showntext.h"
 
 #include <QApplication>
 #include <QClipboard>

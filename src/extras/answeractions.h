@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/common/reading.h"
+#include "core/numbers/reading.h"
 
 class QMenu;
 class QMimeData;

@@ -1,6 +1,6 @@
-#include "calc/common/answerforms.h"
+#include "extras/answerforms.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 #include "engines/clsmath.h"
 
 #include <cmath>

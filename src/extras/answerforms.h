@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/common/reading.h"
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 #include <optional>

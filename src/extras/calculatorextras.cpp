@@ -1,6 +1,6 @@
-#include "calc/common/calculatorextras.h"
+#include "extras/calculatorextras.h"
 
-#include "tape/tape.h"
+#include "extras/tape.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/common/extrasettings.h"
-#include "calc/common/regionalsettings.h"
+#include "extras/extrasettings.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QObject>
 

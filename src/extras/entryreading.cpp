@@ -1,8 +1,8 @@
-#include "calc/common/entryreading.h"
+#include "extras/entryreading.h"
 
-#include "calc/common/answeractions.h"
-#include "calc/common/calculatorextras.h"
-#include "calc/common/readingnote.h"
+#include "extras/answeractions.h"
+#include "extras/calculatorextras.h"
+#include "extras/readingnote.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -26,7 +26,7 @@ const QString markerName = QStringLiteral("readMarker");
 
 Reading readingOf(const QLineEdit *entry)
 {
-    return static_cast<Reading>(entry->property(readingProperty).toInt());
+    return entryReading(entry).value_or(Reading::Lenient);
 }
 
 // A small amber dot: it says "look here" without the alarm of a warning sign.
@@ -137,6 +137,14 @@ void setEntryReading(QLineEdit *entry, Reading reading)
         entry->setProperty(watchedProperty, true);
         new EntryWatcher(entry);
     }
+}
+
+std::optional<Reading> entryReading(const QLineEdit *entry)
+{
+    const QVariant reading = entry->property(readingProperty);
+    if (!reading.isValid())
+        return std::nullopt;
+    return static_cast<Reading>(reading.toInt());
 }
 
 QAction *readMarker(const QLineEdit *entry)

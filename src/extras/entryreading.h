@@ -1,6 +1,8 @@
 #pragma once
 
-#include "calc/common/reading.h"
+#include "core/numbers/reading.h"
+
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -14,6 +16,9 @@ namespace calcwindow
 {
 
 void setEntryReading(QLineEdit *entry, Reading reading);
+
+// The reading the entry was given, if any.
+std::optional<Reading> entryReading(const QLineEdit *entry);
 
 // The marker the entry shows now, or nullptr.
 QAction *readMarker(const QLineEdit *entry);

@@ -1,4 +1,4 @@
-#include "calc/common/extrasettings.h"
+#include "extras/extrasettings.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
-#include "calc/common/readingnote.h"
+#include "extras/readingnote.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 namespace
 {

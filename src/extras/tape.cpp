@@ -1,6 +1,6 @@
-#include "tape/tape.h"
+#include "extras/tape.h"
 
-#include "tape/tapestore.h"
+#include "extras/tapestore.h"
 
 #include <QFile>
 

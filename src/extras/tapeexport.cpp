@@ -1,4 +1,4 @@
-#include "tape/tapeexport.h"
+#include "extras/tapeexport.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "tape/taperecord.h"
+#include "extras/taperecord.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "calc/common/taperecording.h"
+#include "extras/taperecording.h"
 
-#include "calc/common/calculatorextras.h"
-#include "calc/common/calculatorwindow.h"
-#include "tape/tape.h"
+#include "extras/calculatorextras.h"
+#include "extras/showntext.h"
+#include "extras/tape.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "tape/taperecord.h"
+#include "core/computation.h"
+#include "extras/taperecord.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "tape/tapestore.h"
+#include "extras/tapestore.h"
 
 #include <QDir>
 #include <QFile>

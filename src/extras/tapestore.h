@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tape/taperecord.h"
+#include "extras/taperecord.h"
 
 #include <QList>
 #include <QString>

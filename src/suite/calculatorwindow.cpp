@@ -1,12 +1,12 @@
 // Look and behaviour shared by the calculator windows: fixed size, icon, background
 // picture, the styles of captions, answers, frame boxes, entries and picture buttons,
 // and how a computation's writes and failure reach the screen.
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
-#include "calc/common/answeractions.h"
-#include "calc/common/entryreading.h"
-#include "calc/common/taperecording.h"
-#include "calc/common/twips.h"
+#include "extras/answeractions.h"
+#include "extras/entryreading.h"
+#include "extras/taperecording.h"
+#include "suite/twips.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -105,6 +105,28 @@ void CalculatorWindow::closeWindow()
         close();
 }
 
+void CalculatorWindow::setUpSimpleCalculator(const calcwindow::SimpleCalculator &parts,
+                                             const std::function<Computation()> &computation)
+{
+    using namespace calcwindow;
+    for (const auto &[entry, caption] : parts.entries) {
+        makeCaption(caption);
+        makeEntry(entry, caption, parts.fields);
+    }
+    for (const auto &[answer, name] : parts.answers) {
+        makeAnswer(answer, Border::None);
+        nameAnswer(answer, name);
+    }
+    for (QLabel *box : parts.frameBoxes)
+        makeFrameBox(box);
+    for (QPushButton *button : {parts.compute, parts.clear, parts.close})
+        makeGraphicalButton(button);
+
+    connect(parts.compute, &QPushButton::clicked, this, [this, computation] { applyComputation(this, computation()); });
+    connect(parts.clear, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
+    connect(parts.close, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
+}
+
 void CalculatorWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
@@ -177,12 +199,12 @@ void makeFrameBox(QLabel *box)
     box->lower();
 }
 
-void makeEntry(QLineEdit *entry, QLabel *caption, Reading reading)
+void makeEntry(QLineEdit *entry, QLabel *caption, const FieldReadings &fields)
 {
     entry->setAccessibleName(withoutShortcutMark(caption->text()));
     entry->setFont(suiteFont(Weight::Regular));
     caption->setBuddy(entry);
-    setEntryReading(entry, reading);
+    setEntryReading(entry, readingOf(fields, entry->objectName()));
 }
 
 void makeGraphicalButton(QPushButton *button)
@@ -277,15 +299,6 @@ void clearEntriesAndAnswers(QWidget *window)
         if (label->property(answerProperty).toBool())
             showAnswer(label, QString());
     }
-}
-
-QString shownText(const QWidget *field)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(field))
-        return label->text();
-    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
-        return edit->text();
-    return {};
 }
 
 void applyComputation(QWidget *window, const Computation &computation)

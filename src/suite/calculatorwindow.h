@@ -1,14 +1,17 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/reading.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "extras/showntext.h"
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 class QButtonGroup;
 class QLabel;
@@ -16,6 +19,26 @@ class QLineEdit;
 class QMessageBox;
 class QPushButton;
 class QRadioButton;
+
+namespace calcwindow
+{
+
+// The parts of a simple calculator, which most windows are: entries beside their
+// captions, read as the computation's table says; borderless bold answers with what
+// names them for assistive tools (a caption's text, or the window's title where an
+// answer has no caption); frame boxes; and a compute, a clear and a close button.
+struct SimpleCalculator
+{
+    QList<std::pair<QLineEdit *, QLabel *>> entries; // entry, its caption
+    const FieldReadings &fields;
+    QList<std::pair<QLabel *, QString>> answers; // answer, the name it is known by
+    QList<QLabel *> frameBoxes;
+    QPushButton *compute = nullptr;
+    QPushButton *clear = nullptr;
+    QPushButton *close = nullptr;
+};
+
+} // namespace calcwindow
 
 // What every calculator window shares. A window's Designer form places and names the
 // controls; its class derives from CalculatorWindow, calls setupUi(this), then
@@ -37,6 +60,12 @@ protected:
     void useBackgroundColour(const QColor &colour);
     // Closes and discards the window: its MDI subwindow when inside the frame.
     void closeWindow();
+    // Makes the parts of a simple calculator in the suite's look. Its compute button
+    // applies `computation` (the computation of the entries as they stand), its clear
+    // button empties the entries and answers, its close button closes the window. What
+    // else a window has (fonts, colours, drawings) it sets up after this.
+    void setUpSimpleCalculator(const calcwindow::SimpleCalculator &parts,
+                               const std::function<Computation()> &computation);
 
     void paintEvent(QPaintEvent *event) override;
 
@@ -76,9 +105,10 @@ void showAnswer(QLabel *answer, const QString &text);
 // no clicks, so the controls inside it stay usable.
 void makeFrameBox(QLabel *box);
 // An entry field: regular suite font, named for assistive tools by its caption (also
-// its buddy). It keeps QLineEdit's own acceptance of dropped text. `reading` is how the
-// window's computation reads it, for the read marker (entryreading.h).
-void makeEntry(QLineEdit *entry, QLabel *caption, Reading reading = Reading::Lenient);
+// its buddy). It keeps QLineEdit's own acceptance of dropped text. `fields` is the
+// table by which the window's computation reads its entries; the entry's reading there
+// makes its read marker (entryreading.h).
+void makeEntry(QLineEdit *entry, QLabel *caption, const FieldReadings &fields);
 // A graphical button: the suite's button picture behind a bold caption.
 void makeGraphicalButton(QPushButton *button);
 // A plain button that shows the keyboard focus by a dotted line inside it. The style
@@ -105,9 +135,6 @@ void unchooseOptions(QButtonGroup *group);
 
 // Clear: empties every entry field and every answer made by makeAnswer() in the window.
 void clearEntriesAndAnswers(QWidget *window);
-
-// The text a label or text box shows; empty for other widgets.
-QString shownText(const QWidget *field);
 
 // Applies the writes in order (each to the label or entry field of that objectName),
 // adds the computation to the tape (taperecording.h), then reports the failure, if

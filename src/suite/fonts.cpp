@@ -1,4 +1,4 @@
-#include "shell/fonts.h"
+#include "suite/fonts.h"
 
 #include <QFont>
 #include <QStringList>

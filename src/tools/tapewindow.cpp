@@ -1,11 +1,11 @@
-#include "tape/tapewindow.h"
+#include "tools/tapewindow.h"
 
 #include "ui_tapewindow.h"
 
-#include "calc/common/calculatorextras.h"
-#include "calc/common/calculatorwindow.h"
-#include "tape/tape.h"
-#include "tape/tapeexport.h"
+#include "extras/calculatorextras.h"
+#include "suite/calculatorwindow.h"
+#include "extras/tape.h"
+#include "extras/tapeexport.h"
 
 #include <QAction>
 #include <QApplication>

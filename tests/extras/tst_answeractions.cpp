@@ -1,11 +1,11 @@
 // The answer boxes' menu and drag, and the entry fields' read markers, on windows
 // inside a host that offers the extras the way the frame does; switched off, the
 // windows behave and look exactly as windows without them.
-#include "calc/common/answeractions.h"
-#include "calc/common/calculatorextras.h"
-#include "calc/common/calculatorwindow.h"
-#include "calc/common/entryreading.h"
-#include "calc/common/numberrules.h"
+#include "extras/answeractions.h"
+#include "extras/calculatorextras.h"
+#include "suite/calculatorwindow.h"
+#include "extras/entryreading.h"
+#include "core/numbers/numberrules.h"
 #include "calc/conversions/metrictoenglishwindow.h"
 #include "calc/geometry/areawindow.h"
 #include "shell/windowcatalog.h"
@@ -49,8 +49,9 @@ public:
         answer->setGeometry(140, 10, 120, 25);
         caption->setGeometry(140, 50, 120, 25);
         setUpCalculatorWindow(4500, 1500);
-        makeEntry(lenient, caption);
-        makeEntry(strict, caption, Reading::Strict);
+        const FieldReadings fields{{u"txtLenient"_s, Reading::Lenient}, {u"txtStrict"_s, Reading::Strict}};
+        makeEntry(lenient, caption, fields);
+        makeEntry(strict, caption, fields);
         makeCaption(caption);
         makeAnswer(answer, Border::Single);
     }

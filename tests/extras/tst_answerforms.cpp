@@ -1,7 +1,7 @@
 // What each copy of an answer gives: the answer's value by its reading, written as a
 // plain number, as fractions and in feet and inches.
-#include "calc/common/answerforms.h"
-#include "calc/common/numberrules.h"
+#include "extras/answerforms.h"
+#include "core/numbers/numberrules.h"
 
 #include <QElapsedTimer>
 #include <QTest>

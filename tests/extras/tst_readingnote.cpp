@@ -1,6 +1,6 @@
 // What a field says about a text its window will not read as typed, for the lenient
 // and the strict reading, in the user's regional format.
-#include "calc/common/readingnote.h"
+#include "extras/readingnote.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The tape as data: its cap, its kept file, and its exports read back.
 #include "support/csvparsing.h"
-#include "tape/tape.h"
-#include "tape/tapeexport.h"
+#include "extras/tape.h"
+#include "extras/tapeexport.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The calculator window helpers on a small window of their own: how writes and
 // failures reach the screen, and what the styled controls accept.
 #include "support/messagebox.h"
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,8 +37,9 @@ public:
         caption->setGeometry(100, 50, 80, 25);
         box->setGeometry(5, 5, 190, 80); // created last, so it starts on top of the others
         setUpCalculatorWindow(3000, 1500);
-        makeEntry(first, caption);
-        makeEntry(second, caption);
+        const FieldReadings fields{{u"txtFirst"_s, Reading::Lenient}, {u"txtSecond"_s, Reading::Lenient}};
+        makeEntry(first, caption, fields);
+        makeEntry(second, caption, fields);
         makeCaption(caption);
         makeAnswer(answer, Border::Single);
         makeFrameBox(box);

@@ -1,14 +1,14 @@
 // The tape in the running frame with the suite's own windows: what a compute, an
 // option, a failure and the Equations window put on it, Refill, the Tape window and
 // its exports, the settings read at start, and a tape kept between two sessions.
-#include "calc/common/calculatorextras.h"
+#include "extras/calculatorextras.h"
 #include "shell/mainframe.h"
 #include "shell/tapeaccess.h"
 #include "support/csvparsing.h"
 #include "support/messagebox.h"
 #include "support/userinput.h"
-#include "tape/tape.h"
-#include "tape/tapewindow.h"
+#include "extras/tape.h"
+#include "tools/tapewindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <charconv>
 #include <cmath>
@@ -526,6 +526,21 @@ std::optional<double> readStrict(QStringView text, const RegionalSettings &setti
         return whole.value;
     }
     return StrictReader(trimmed, settings).read();
+}
+
+std::optional<double> readField(const FieldReadings &fields, const QString &field, QStringView text,
+                                const RegionalSettings &settings)
+{
+    switch (readingOf(fields, field)) {
+    case Reading::Lenient:
+        return readLenient(text);
+    case Reading::Strict:
+        return readStrict(text, settings);
+    case Reading::None:
+        break;
+    }
+    qWarning("readField: %s is not read as a number", qUtf8Printable(field));
+    return std::nullopt;
 }
 
 QString plainText(double value, const RegionalSettings &settings, int significantDigits)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 #include <QStringView>
@@ -24,6 +25,12 @@ bool readsWholeTextLeniently(QStringView text);
 // Strict reading: the whole text (blanks around it aside) must be one number in the
 // regional format; reads back everything plainText, fixedText and currencyText write.
 std::optional<double> readStrict(QStringView text, const RegionalSettings &settings);
+
+// Reads a field's text by the reading the computation's table gives the field: leniently
+// or strictly. Empty when that reading fails; a field the table reads as no number
+// (or does not list) is a mistake of the caller and reads as empty too.
+std::optional<double> readField(const FieldReadings &fields, const QString &field, QStringView text,
+                                const RegionalSettings &settings);
 
 // Shortest text with up to `significantDigits` (15, or 7 for single precision)
 // significant digits; exponent form outside 1E-4 .. 1E+14 of that rounded value.

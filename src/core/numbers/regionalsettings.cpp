@@ -1,4 +1,4 @@
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 
 // Everything is read off Qt's locale data once, here; the number rules only look
 // at the fields. The currency patterns are the locale's own writing of 1 and -1,

@@ -1,7 +1,7 @@
 // The six number rules under United States and German settings: readings,
 // writings, their error paths, and seeded round trips of writing then reading.
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // Regional settings as read from Qt's locale data, and the number rules under
 // locales whose forms differ from the United States and German ones.
 
-#include "calc/common/numberrules.h"
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/numberrules.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QTest>
 
