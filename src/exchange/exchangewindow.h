@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/common/calculatorwindow.h"
-#include "calc/common/regionalsettings.h"
+#include "suite/calculatorwindow.h"
+#include "core/numbers/regionalsettings.h"
 #include "exchange/historystore.h"
 #include "exchange/ratesdownload.h"
 #include "exchange/ratestore.h"

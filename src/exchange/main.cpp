@@ -5,8 +5,8 @@
 // typed.
 #include "exchange/exchangecommandline.h"
 #include "exchange/exchangewindow.h"
-#include "shell/fonts.h"
-#include "shell/startupprobe.h"
+#include "suite/fonts.h"
+#include "suite/startupprobe.h"
 
 #include <QApplication>
 #include <QFont>

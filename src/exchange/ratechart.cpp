@@ -1,6 +1,6 @@
 #include "exchange/ratechart.h"
 
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "exchange/ratehistory.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <algorithm>
 #include <cmath>

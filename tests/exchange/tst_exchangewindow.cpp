@@ -2,7 +2,7 @@
 // once, bad amounts are reported, files are imported or refused, a rate is set by hand,
 // and the rates in use come back at the next start. Updates are downloaded from a
 // server on this computer only.
-#include "calc/common/twips.h"
+#include "suite/twips.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/ratechart.h"
 #include "exchange/ratestore.h"
