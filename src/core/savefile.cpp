@@ -77,12 +77,12 @@ QString flush(QFileDevice &file, Sync sync)
 void removeStaleTemporaries(const QString &path)
 {
     const QFileInfo info(path);
-    const QRegularExpression temporary(QLatin1Char('^') +
-                                       QRegularExpression::escape(info.fileName()) +
-                                       QStringLiteral(R"(\.(?=[a-zA-Z]*[a-z])(?=[a-zA-Z]*[A-Z])[a-zA-Z]{6}$)"));
+    const QRegularExpression temporary(
+        QLatin1Char('^') + QRegularExpression::escape(info.fileName()) +
+        QStringLiteral(R"(\.(?=[a-zA-Z]*[a-z])(?=[a-zA-Z]*[A-Z])[a-zA-Z]{6}$)"));
     const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QFileInfoList candidates =
-        info.absoluteDir().entryInfoList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    const QFileInfoList candidates = info.absoluteDir().entryInfoList(
+        {info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &candidate : candidates) {
         if (temporary.match(candidate.fileName()).hasMatch() && candidate.lastModified().toUTC() < stale)
             QFile::remove(candidate.absoluteFilePath());

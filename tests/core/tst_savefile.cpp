@@ -20,8 +20,8 @@ namespace
 const QString noSpace = u"No space left on device"_s;
 
 // A file of the size of the saved rates, and one far past any buffer.
-const QByteArray oldContents = QByteArray("{\"date\": \"2026-02-06\", \"rates\": {") +
-                               QByteArray(700, 'r') + QByteArray("}}\n");
+const QByteArray oldContents =
+    QByteArray("{\"date\": \"2026-02-06\", \"rates\": {") + QByteArray(700, 'r') + QByteArray("}}\n");
 
 QByteArray contentsOf(const QString &path)
 {

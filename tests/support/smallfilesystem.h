@@ -21,7 +21,8 @@ public:
             return;
         }
         if (::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0, "size=64k") != 0) {
-            m_skipReason = QStringLiteral("A small file system could not be mounted: ") + qt_error_string(errno);
+            m_skipReason =
+                QStringLiteral("A small file system could not be mounted: ") + qt_error_string(errno);
             return;
         }
         m_mounted = true;
