@@ -14,8 +14,9 @@
 #endif
 
 // A save runs three steps, each checked: write every byte (unbuffered, so a full disk
-// shows at the write itself), flush and sync to the disk, then commit (QSaveFile
-// renames its temporary file over the old one) or, for an append, keep the new end.
+// shows at the write itself), flush (and for a whole file, sync to the disk), then
+// commit (QSaveFile renames its temporary file over the old one) or, for an append,
+// keep the new end.
 // A step that fails discards what was written; the fault seam fails a step on purpose.
 
 namespace savefile
@@ -50,7 +51,9 @@ QString writeAll(QFileDevice &file, const QByteArray &bytes)
     return {};
 }
 
-QString flushToDisk(QFileDevice &file)
+enum class Sync { No, Yes };
+
+QString flush(QFileDevice &file, Sync sync)
 {
     if (injectedFault == Fault::Flush)
         return fullDiskError();
@@ -59,8 +62,10 @@ QString flushToDisk(QFileDevice &file)
 #ifdef Q_OS_UNIX
     // QSaveFile syncs too, but does not look at the result; some file systems report
     // a full disk or quota only here.
-    if (::fsync(file.handle()) != 0)
+    if (sync == Sync::Yes && ::fsync(file.handle()) != 0)
         return qt_error_string(errno);
+#else
+    Q_UNUSED(sync);
 #endif
     return {};
 }
@@ -72,12 +77,12 @@ QString flushToDisk(QFileDevice &file)
 void removeStaleTemporaries(const QString &path)
 {
     const QFileInfo info(path);
-    const QRegularExpression temporary(QLatin1Char('^') +
-                                       QRegularExpression::escape(info.fileName()) +
-                                       QStringLiteral(R"(\.(?=[a-zA-Z]*[a-z])(?=[a-zA-Z]*[A-Z])[a-zA-Z]{6}$)"));
+    const QRegularExpression temporary(
+        QLatin1Char('^') + QRegularExpression::escape(info.fileName()) +
+        QStringLiteral(R"(\.(?=[a-zA-Z]*[a-z])(?=[a-zA-Z]*[A-Z])[a-zA-Z]{6}$)"));
     const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QFileInfoList candidates =
-        info.absoluteDir().entryInfoList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    const QFileInfoList candidates = info.absoluteDir().entryInfoList(
+        {info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &candidate : candidates) {
         if (temporary.match(candidate.fileName()).hasMatch() && candidate.lastModified().toUTC() < stale)
             QFile::remove(candidate.absoluteFilePath());
@@ -98,7 +103,7 @@ QString write(const QString &path, const QByteArray &contents)
         return file.errorString();
     QString error = writeAll(file, contents);
     if (error.isEmpty())
-        error = flushToDisk(file);
+        error = flush(file, Sync::Yes);
     if (error.isEmpty() && injectedFault == Fault::Commit)
         error = fullDiskError();
     if (!error.isEmpty()) {
@@ -118,13 +123,18 @@ QString append(const QString &path, const QByteArray &bytes)
         return file.errorString();
     const qint64 oldSize = file.size();
     QString error = writeAll(file, bytes);
+    // Not synced: the tape adds a line for every calculation, and a sync each time would
+    // make the window wait on the disk; a line a power cut leaves short is passed over.
     if (error.isEmpty())
-        error = flushToDisk(file);
+        error = flush(file, Sync::No);
     if (error.isEmpty() && injectedFault == Fault::Commit)
         error = fullDiskError();
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         file.resize(oldSize);
-    return error;
+        return error;
+    }
+    removeStaleTemporaries(path);
+    return {};
 }
 
 FaultInjection::FaultInjection(Fault fault) : m_previous(injectedFault.exchange(fault)) {}

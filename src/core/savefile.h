@@ -16,13 +16,14 @@ namespace savefile
 {
 
 // Replaces the file at path with contents atomically, making its folder if need be.
-// After a successful save, temporary files that an earlier, killed save of the same
-// file left behind are removed.
 QString write(const QString &path, const QByteArray &contents);
 
-// Adds bytes at the end of an existing file. When that fails, the file is cut back
-// to its old length, so no partial line stays behind.
+// Adds bytes at the end of a file. When that fails, the file is cut back to its old
+// length, so no partial line stays behind.
 QString append(const QString &path, const QByteArray &bytes);
+
+// After either succeeds, the temporary files that earlier, killed saves of the same
+// file left behind ("<name>.XXXXXX", older than a minute) are removed.
 
 // For tests: makes every save fail at one step, as a full disk would, while an
 // instance lives. The error text is the system's for a full disk.

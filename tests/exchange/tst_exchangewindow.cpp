@@ -2,12 +2,13 @@
 // once, bad amounts are reported, files are imported or refused, a rate is set by hand,
 // and the rates in use come back at the next start. Updates are downloaded from a
 // server on this computer only.
-#include "suite/twips.h"
+#include "core/savefile.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/ratechart.h"
 #include "exchange/ratestore.h"
 #include "loopbackserver.h"
 #include "ratesfixtures.h"
+#include "suite/twips.h"
 #include "support/messagebox.h"
 
 #include <QCheckBox>
@@ -223,8 +224,8 @@ private slots:
             << QByteArray("<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\">\n"
                           "<Cube><Cube time='2026-02-06'><Cube currency='USD' rate='0'/>")
             << u"Line 2, element Cube: the rate of USD must be greater than 0, not \u201C0\u201D."_s;
-        QTest::newRow("over 1 MB") << u"large.csv"_s << QByteArray(2 * 1024 * 1024, '\n')
-                                   << u"The file is larger than 1 MB; a daily rates file is about 2 kB."_s;
+        QTest::newRow("over 256 kB") << u"large.csv"_s << QByteArray(257 * 1024, '\n')
+                                     << u"The file is larger than 256 kB; a daily rates file is about 2 kB."_s;
     }
 
     void malformedImportKeepsTheRatesInUse()
@@ -304,6 +305,27 @@ private slots:
                  qPrintable(box->text()));
         box->accept();
         QCOMPARE(text("lblResult"), u"117.67 USD"_s);
+    }
+
+    void fullDiskIsReportedAndTheSavedRatesStay()
+    {
+        m_window->importFile(writeFile(u"eurofxref.csv"_s, "Date, USD, \n20 February 2026, 1.1767, \n"));
+        QVERIFY(!openMessageBox());
+        QFile saved(ratesPath());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+
+        const savefile::FaultInjection fullDisk(savefile::Fault::Flush);
+        m_window->importFile(writeFile(u"eurofxref2.csv"_s, "Date, USD, \n19 February 2026, 1.1753, \n"));
+        QMessageBox *box = openMessageBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), u"The imported rates are in use, but could not be saved for the next start:\n\n"
+                              u"No space left on device"_s);
+        box->accept();
+        QCOMPARE(text("lblResult"), u"117.53 USD"_s);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
     }
 
     void aboutNamesTheSourceAndDate()

@@ -4,6 +4,7 @@
 #include "exchange/shippedrates.h"
 #include "ratesfixtures.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,15 @@ QString problemOf(const Reading &reading)
 {
     const auto *problem = std::get_if<Problem>(&reading);
     return problem ? problem->message : u"(read without a problem)"_s;
+}
+
+// An element with `count` attributes "a0", "a1", ... on line 5 of a daily XML file.
+QByteArray crowdedCube(int count)
+{
+    QByteArray cube = "\t\t<Cube";
+    for (int i = 0; i < count; ++i)
+        cube += " a" + QByteArray::number(i) + "=''";
+    return xmlFile(cube + "/>\n");
 }
 
 } // namespace
@@ -100,6 +110,18 @@ private slots:
                           "<ns1:Cube currency=\"GBP\" rate=\"0.87280\" />"
                           "</ns1:Cube></ns1:Cube></ns0:Envelope>")
             << february20;
+        QTest::newRow("XML with equals signs that are no attributes")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                          "<!-- a=1 b=2 c=3 d=4 e=5, and it's a comment -->\n"
+                          "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                          "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref?a=1&amp;b=2&amp;c=3\">\n"
+                          "<gesmes:subject><![CDATA[a=1 b=2 c=3 d=4 e=5 <x y='z'>]]></gesmes:subject>\n"
+                          "<Cube><Cube time='2026-02-06'><Cube currency='USD' rate='1.1794'/>"
+                          "</Cube></Cube></gesmes:Envelope>\n")
+            << table(QDate(2026, 2, 6), {{u"USD"_s, 1.1794}});
+        QTest::newRow("CSV with rates at the ends of the plausible band")
+            << QByteArray("Date, GBP, TRL, \n2026-02-06, 0.000001, 1000000000, \n")
+            << table(QDate(2026, 2, 6), {{u"GBP"_s, 1e-6}, {u"TRL"_s, 1e9}});
     }
 
     void soundFilesAreRead()
@@ -122,8 +144,8 @@ private slots:
         QTest::newRow("CSV, first field not Date")
             << QByteArray("Datum, USD, \n06 February 2026, 1.1794, \n")
             << u"Line 1: the first field must be \u201CDate\u201D, not \u201CDatum\u201D."_s;
-        QTest::newRow("CSV, a megabyte of junk, cut short in the message")
-            << QByteArray(1000000, 'x')
+        QTest::newRow("CSV, 250 kB of junk, cut short in the message")
+            << QByteArray(250 * 1024, 'x')
             << u"Line 1: the first field must be \u201CDate\u201D, not "
                u"\u201Cxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\u201D."_s;
         QTest::newRow("CSV, no codes") << QByteArray("Date, \n06 February 2026, \n")
@@ -167,6 +189,15 @@ private slots:
         QTest::newRow("CSV, negative rate")
             << header + "06 February 2026, 1.1794, -185.27, \n"
             << u"Line 2: the rate of JPY must be greater than 0, not \u201C-185.27\u201D."_s;
+        QTest::newRow("CSV, absurdly large rate")
+            << header + "06 February 2026, 1e300, 185.27, \n"
+            << u"Line 2: the rate of USD must be between 0.000001 and 1000000000, not \u201C1e300\u201D."_s;
+        QTest::newRow("CSV, absurdly small rate")
+            << header + "06 February 2026, 1.1794, 1e-300, \n"
+            << u"Line 2: the rate of JPY must be between 0.000001 and 1000000000, not \u201C1e-300\u201D."_s;
+        QTest::newRow("CSV, smallest number above 0")
+            << header + "06 February 2026, 4.9e-324, 185.27, \n"
+            << u"Line 2: the rate of USD must be between 0.000001 and 1000000000, not \u201C4.9e-324\u201D."_s;
         QTest::newRow("CSV, a second day")
             << header + "06 February 2026, 1.1794, 185.27, \n05 February 2026, 1, 2, \n"
             << u"Line 3: a daily rates file holds one line of rates; this one "
@@ -209,6 +240,18 @@ private slots:
             << xmlFile(
                    "\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='-1.1794'/>\n\t\t</Cube>\n")
             << u"Line 6, element Cube: the rate of USD must be greater than 0, not \u201C-1.1794\u201D."_s;
+        QTest::newRow("XML, absurd rate")
+            << xmlFile("\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='1e300'/>\n\t\t</Cube>\n")
+            << u"Line 6, element Cube: the rate of USD must be between 0.000001 and 1000000000, "
+               u"not \u201C1e300\u201D."_s;
+        QTest::newRow("XML, more attributes than the format has")
+            << crowdedCube(ratesfile::maximumAttributes + 1)
+            << u"Line 5: an element has more attributes than a rates file has."_s;
+        QTest::newRow("XML, twenty thousand attributes")
+            << crowdedCube(20000) << u"Line 5: an element has more attributes than a rates file has."_s;
+        QTest::newRow("over the size limit")
+            << QByteArray("Date, USD, \n06 February 2026, 1.1794, \n") + QByteArray(ratesfile::maximumSize, ' ')
+            << u"The file is larger than 256 kB; a daily rates file is about 2 kB."_s;
         QTest::newRow("XML, unknown code")
             << xmlFile("\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='XYZ' rate='2'/>\n\t\t</Cube>\n")
             << u"Line 6, element Cube: \u201CXYZ\u201D is not a currency code Exchange knows."_s;
@@ -226,6 +269,20 @@ private slots:
         QCOMPARE(problemOf(ratesfile::readRates(contents)), message);
     }
 
+    // The XML reader takes time by the square of the attributes of one element: as many
+    // as fit under the size limit took seconds, on the window's thread.
+    void attributeBombIsRefusedAtOnce()
+    {
+        QByteArray bomb = crowdedCube(0);
+        for (int count = 1000; crowdedCube(count).size() <= ratesfile::maximumSize; count += 1000)
+            bomb = crowdedCube(count);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(problemOf(ratesfile::readRates(bomb)),
+                 u"Line 5: an element has more attributes than a rates file has."_s);
+        QCOMPARE_LT(timer.elapsed(), 500);
+    }
+
     void filesOnDisk()
     {
         QTemporaryDir folder;
@@ -241,11 +298,11 @@ private slots:
         QVERIFY2(std::holds_alternative<RateTable>(sound), qPrintable(problemOf(sound)));
         QCOMPARE(std::get<RateTable>(sound).origin, u"eurofxref.csv"_s);
 
-        // Over 1 MB is refused unread, even when the start of it is a sound file.
+        // Over the size limit is refused unread, even when the start of it is a sound file.
         write(u"large.csv"_s,
               "Date, USD, \n06 February 2026, 1.1794, \n" + QByteArray(ratesfile::maximumSize, ' '));
         QCOMPARE(problemOf(ratesfile::readFile(folder.filePath(u"large.csv"_s))),
-                 u"The file is larger than 1 MB; a daily rates file is about 2 kB."_s);
+                 u"The file is larger than 256 kB; a daily rates file is about 2 kB."_s);
 
         write(u"empty.xml"_s, "");
         QCOMPARE(problemOf(ratesfile::readFile(folder.filePath(u"empty.xml"_s))), u"The file is empty."_s);

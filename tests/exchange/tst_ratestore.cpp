@@ -2,7 +2,10 @@
 // aside while the shipped rates take over, and a failed save says why.
 #include "exchange/ratestore.h"
 #include "exchange/shippedrates.h"
+#include "core/savefile.h"
+#include "support/smallfilesystem.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +13,28 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(savefile::Fault)
+
+namespace
+{
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+RateTable february20()
+{
+    RateTable table;
+    table.date = QDate(2026, 2, 20);
+    table.rates = {{u"USD"_s, 1.1767}, {u"JPY"_s, 182.63}, {u"GBP"_s, 0.8728}};
+    table.origin = u"eurofxref.csv"_s;
+    return table;
+}
+
+} // namespace
 
 class RateStoreTest : public QObject
 {
@@ -89,7 +114,11 @@ private slots:
         QTest::newRow("hand-set code not in the table")
             << "{" + date + R"("rates": {"USD": 1.1794}, "setByHand": ["GBP"]})"
             << u"a rate set by hand is not in the table."_s;
-        QTest::newRow("over 1 MB") << QByteArray(1024 * 1024 + 1, ' ') << u"it is larger than 1 MB."_s;
+        QTest::newRow("absurd rate") << "{" + date + R"("rates": {"USD": 1e300}})"
+                                     << u"the rate of USD is not between 0.000001 and 1000000000."_s;
+        QTest::newRow("smallest number above 0") << "{" + date + R"("rates": {"USD": 4.9e-324}})"
+                                                 << u"the rate of USD is not between 0.000001 and 1000000000."_s;
+        QTest::newRow("over 256 kB") << QByteArray(256 * 1024 + 1, ' ') << u"it is larger than 256 kB."_s;
     }
 
     void damagedFileIsReportedAndSetAside()
@@ -114,6 +143,69 @@ private slots:
         QFile kept(QFileInfo(path()).absoluteDir().filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), contents);
+    }
+
+    void twoDamagedFilesInOneSecondAreBothKept()
+    {
+        // Names of this second and the next are taken already, so that both files
+        // below are set aside within a second that has a file.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const QDateTime &second : {now, now.addSecs(1)}) {
+            writeSaved("taken");
+            QVERIFY(QFile::rename(path(), path() + u".damaged-"_s + second.toString(u"yyyyMMdd-hhmmss"_s)));
+        }
+        for (const QByteArray &damaged : {QByteArray("{ first"), QByteArray("{ second")}) {
+            writeSaved(damaged);
+            const RateStore::Loaded loaded = RateStore(path()).load();
+            QVERIFY2(loaded.problem.contains(u"It was kept as "_s), qPrintable(loaded.problem));
+            QVERIFY(!QFile::exists(path()));
+        }
+        const QDir folder = QFileInfo(path()).absoluteDir();
+        QByteArrayList kept;
+        for (const QString &name : folder.entryList({u"rates.json.damaged-*"_s}, QDir::Files))
+            kept << contentsOf(folder.filePath(name));
+        std::sort(kept.begin(), kept.end());
+        QCOMPARE(kept, (QByteArrayList{"taken", "taken", "{ first", "{ second"}));
+    }
+
+    void failedSaveKeepsTheSavedRates_data()
+    {
+        QTest::addColumn<savefile::Fault>("fault");
+        QTest::newRow("write fails") << savefile::Fault::Write;
+        QTest::newRow("flush fails") << savefile::Fault::Flush;
+        QTest::newRow("commit fails") << savefile::Fault::Commit;
+    }
+
+    void failedSaveKeepsTheSavedRates()
+    {
+        QFETCH(savefile::Fault, fault);
+        const RateStore store(path());
+        QCOMPARE(store.save(february20()), QString());
+        const QByteArray saved = contentsOf(path());
+
+        const savefile::FaultInjection fullDisk(fault);
+        QCOMPARE(store.save(std::get<RateTable>(shippedRates())), u"No space left on device"_s);
+        QCOMPARE(contentsOf(path()), saved);
+        QCOMPARE(store.load().table, std::optional<RateTable>(february20()));
+    }
+
+    // Saved rates of a few hundred bytes on a disk that is full: the save used to report
+    // success and leave an empty file, and the next start set that aside as damaged.
+    void fullDiskKeepsTheSavedRates()
+    {
+        const SmallFileSystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        const RateStore store(disk.filePath(u"rates.json"_s));
+        QCOMPARE(store.save(february20()), QString());
+        const QByteArray saved = contentsOf(store.filePath());
+        QVERIFY(disk.fill());
+
+        QCOMPARE(store.save(std::get<RateTable>(shippedRates())), u"No space left on device"_s);
+        QCOMPARE(contentsOf(store.filePath()), saved);
+        const RateStore::Loaded nextStart = store.load();
+        QVERIFY2(nextStart.problem.isEmpty(), qPrintable(nextStart.problem));
+        QCOMPARE(nextStart.table, std::optional<RateTable>(february20()));
     }
 
     void failedSaveSaysWhy()

@@ -1,7 +1,9 @@
 // The tape as data: its cap, its kept file, and its exports read back.
-#include "support/csvparsing.h"
+#include "core/savefile.h"
 #include "extras/tape.h"
 #include "extras/tapeexport.h"
+#include "support/csvparsing.h"
+#include "support/smallfilesystem.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -9,6 +11,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(savefile::Fault)
 
 namespace
 {
@@ -34,6 +38,23 @@ TapeRecord awkward()
             {{u"Text1"_s, u"Enter Expression"_s, u"=1+2, said \"she\"\nthen @sum"_s}},
             {{u"Label3"_s, u"Answer"_s, u"-2.5"_s}, {u"Label4"_s, u"Total, all"_s, u"$1,234.50"_s}},
             u"-x is not a number."_s};
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// Sets the kept tape up in a file with records numbered 1 to `count`.
+void keep(const QString &path, int count)
+{
+    Tape session;
+    session.setStoreFile(path);
+    session.setKept(true);
+    for (int number = 1; number <= count; ++number)
+        session.append(homeLoan(number));
+    QVERIFY(session.save());
 }
 
 QStringList windowNumbers(const Tape &tape)
@@ -62,8 +83,14 @@ private slots:
     void sessionTapeWritesNothing();
     void keepingSwitchedOffRemovesTheFile();
     void lineCutShortByACrashIsPassedOver();
+    void damagedLinesAreCountedOnce();
     void unreadableFileIsKeptAside();
+    void secondUnreadableFileIsKeptBesideTheFirst();
     void fileThatCannotBeWrittenIsReported();
+    void failedWriteKeepsTheFileAndSaysWhy_data();
+    void failedWriteKeepsTheFileAndSaysWhy();
+    void fullDiskKeepsTheTape();
+    void exportOnAFullDiskSaysWhy();
     void csvReadsBack();
     void csvDefusesFormulas_data();
     void csvDefusesFormulas();
@@ -202,15 +229,41 @@ void TapeTest::lineCutShortByACrashIsPassedOver()
         Tape next;
         next.setStoreFile(storePath());
         next.setKept(true);
+        const QString notice = u"1 record of the kept tape could not be read and was left out."_s;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(notice)); // said on standard error too
         next.append(homeLoan(3));
         QCOMPARE(windowNumbers(next), (QStringList{u"1"_s, u"3"_s}));
-        QCOMPARE(next.lastError(), QString());
+        QCOMPARE(next.lastError(), notice);
     }
     Tape third;
     third.setStoreFile(storePath());
     third.setKept(true);
     third.loadKept();
     QCOMPARE(windowNumbers(third), (QStringList{u"1"_s, u"3"_s}));
+    QCOMPARE(third.lastError(), QString()); // said once, not at every start
+}
+
+void TapeTest::damagedLinesAreCountedOnce()
+{
+    keep(storePath(), 4);
+    QByteArrayList lines = contentsOf(storePath()).split('\n');
+    QCOMPARE(lines.size(), 6); // the format line, four records, the empty end
+    lines[2] = "{\"time\": garbage}";       // the second record damaged
+    lines[4] = lines[4].left(30);          // the last one cut short, its line end gone
+    lines.removeLast();
+    QFile file(storePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n'));
+    file.close();
+
+    Tape next;
+    next.setStoreFile(storePath());
+    next.setKept(true);
+    const QString notice = u"2 records of the kept tape could not be read and were left out."_s;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(notice));
+    next.loadKept();
+    QCOMPARE(windowNumbers(next), (QStringList{u"1"_s, u"3"_s}));
+    QCOMPARE(next.lastError(), notice);
 }
 
 void TapeTest::unreadableFileIsKeptAside()
@@ -233,6 +286,25 @@ void TapeTest::unreadableFileIsKeptAside()
     QFile::remove(aside.fileName());
 }
 
+void TapeTest::secondUnreadableFileIsKeptBesideTheFirst()
+{
+    QVERIFY(QDir().mkpath(m_dir.filePath(u"data"_s)));
+    for (const QByteArray &contents : {QByteArray("{ first"), QByteArray("{ second")}) {
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        Tape tape;
+        tape.setStoreFile(storePath());
+        tape.setKept(true);
+        tape.loadKept();
+    }
+    QCOMPARE(contentsOf(storePath() + u".unreadable"_s), QByteArray("{ first"));
+    QCOMPARE(contentsOf(storePath() + u".unreadable-2"_s), QByteArray("{ second"));
+    QFile::remove(storePath() + u".unreadable"_s);
+    QFile::remove(storePath() + u".unreadable-2"_s);
+}
+
 void TapeTest::fileThatCannotBeWrittenIsReported()
 {
     Tape tape;
@@ -243,6 +315,74 @@ void TapeTest::fileThatCannotBeWrittenIsReported()
     QVERIFY(!tape.save());
     QVERIFY(tape.lastError().startsWith(u"The tape could not be kept: "_s));
     QCOMPARE(errors.size(), 1);
+}
+
+void TapeTest::failedWriteKeepsTheFileAndSaysWhy_data()
+{
+    QTest::addColumn<savefile::Fault>("fault");
+    QTest::newRow("write fails") << savefile::Fault::Write;
+    QTest::newRow("flush fails") << savefile::Fault::Flush;
+    QTest::newRow("commit fails") << savefile::Fault::Commit;
+}
+
+void TapeTest::failedWriteKeepsTheFileAndSaysWhy()
+{
+    QFETCH(savefile::Fault, fault);
+    keep(storePath(), 35);
+    const QByteArray kept = contentsOf(storePath());
+    const QString error = u"The tape could not be kept: No space left on device"_s;
+
+    Tape tape;
+    tape.setStoreFile(storePath());
+    tape.setKept(true);
+    const savefile::FaultInjection fullDisk(fault);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(error)); // on standard error, once
+    tape.append(homeLoan(36)); // an append
+    QCOMPARE(tape.lastError(), error);
+    QCOMPARE(contentsOf(storePath()), kept);
+    QVERIFY(!tape.save()); // a whole new file
+    QCOMPARE(tape.lastError(), error);
+    QCOMPARE(contentsOf(storePath()), kept);
+    tape.append(homeLoan(37)); // the error stays while writing fails
+    QCOMPARE(tape.lastError(), error);
+    QCOMPARE(contentsOf(storePath()), kept);
+}
+
+// A tape file under 16 kB on a disk that is full: a new file of it used to be reported
+// as written while a fragment was left, which the next start set aside.
+void TapeTest::fullDiskKeepsTheTape()
+{
+    const SmallFileSystem disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    const QString path = disk.filePath(u"tape.jsonl"_s);
+    keep(path, 35);
+    const QByteArray kept = contentsOf(path);
+    QVERIFY(disk.fill());
+    {
+        Tape tape;
+        tape.setStoreFile(path);
+        tape.setKept(true);
+        QTest::ignoreMessage(QtWarningMsg, "The tape could not be kept: No space left on device");
+        QVERIFY(!tape.save()); // writes the file anew
+        QCOMPARE(tape.lastError(), u"The tape could not be kept: No space left on device"_s);
+        QCOMPARE(contentsOf(path), kept);
+    }
+    Tape next;
+    next.setStoreFile(path);
+    next.setKept(true);
+    next.loadKept();
+    QCOMPARE(next.lastError(), QString());
+    QCOMPARE(next.rowCount(), 35);
+}
+
+void TapeTest::exportOnAFullDiskSaysWhy()
+{
+    const QString path = m_dir.filePath(u"tape.csv"_s);
+    QCOMPARE(tapeexport::writeFile(path, u"old"_s), QString());
+    const savefile::FaultInjection fullDisk(savefile::Fault::Flush);
+    QCOMPARE(tapeexport::writeFile(path, tapeexport::csv({homeLoan(1)})), u"No space left on device"_s);
+    QCOMPARE(contentsOf(path), QByteArray("old"));
 }
 
 void TapeTest::csvReadsBack()

@@ -1,6 +1,7 @@
 // The tape in the running frame with the suite's own windows: what a compute, an
 // option, a failure and the Equations window put on it, Refill, the Tape window and
 // its exports, the settings read at start, and a tape kept between two sessions.
+#include "core/savefile.h"
 #include "extras/calculatorextras.h"
 #include "shell/mainframe.h"
 #include "shell/tapeaccess.h"
@@ -58,6 +59,7 @@ private slots:
     void switchedOffRecordsNothingAndHidesTheButton();
     void switchesAreReadAtStart();
     void keptTapeComesBackInTheNextSession();
+    void keptTapeProblemsShowInTheStatusLine();
 
 private:
     std::unique_ptr<MainFrame> makeFrame(const ExtraSettings &extras = {});
@@ -349,6 +351,38 @@ void TapeInFrameTest::keptTapeComesBackInTheNextSession()
         if (keep)
             QCOMPARE(tape().recordAt(0).answers.front().text, u"42"_s);
     }
+}
+
+void TapeInFrameTest::keptTapeProblemsShowInTheStatusLine()
+{
+    ExtraSettings extras;
+    extras.keepTape = true;
+    m_frame = makeFrame(extras);
+    QWidget *window = open(u"frmEvalTest"_s);
+    for (const QString &expression : {u"6*7"_s, u"1+1"_s}) {
+        typeInto(window, "Text1", expression);
+        clickButton(window, "cmdExec");
+    }
+    m_frame.reset();
+    QFile file(tapeFile());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() - 20); // a power cut in the last record
+    file.close();
+
+    m_frame = makeFrame(extras);
+    const QString notice = u"1 record of the kept tape could not be read and was left out."_s;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(notice));
+    m_frame->findChild<TapeAccess *>()->openTapeWindow();
+    auto *status = tapeWindow()->findChild<QLabel *>(u"statusLabel"_s);
+    QCOMPARE(status->text(), u"1 record. "_s + notice);
+
+    const savefile::FaultInjection fullDisk(savefile::Fault::Flush);
+    const QString error = u"The tape could not be kept: No space left on device"_s;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(error));
+    window = open(u"frmEvalTest"_s);
+    typeInto(window, "Text1", u"2*3"_s);
+    clickButton(window, "cmdExec");
+    QCOMPARE(status->text(), u"2 records. "_s + notice + u' ' + error);
 }
 
 QTEST_MAIN(TapeInFrameTest)
