@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <utility>
 
 const QUrl RatesSources::bankDaily{
     QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml")};
@@ -100,6 +101,7 @@ void RatesDownload::start(const RatesSources &sources, const QDate &inUse)
 
 void RatesDownload::cancel()
 {
+    m_addressProblem.clear();
     m_deadline.stop();
     if (QNetworkReply *reply = m_reply.data()) {
         m_reply.clear();
@@ -118,9 +120,16 @@ void RatesDownload::get(const QUrl &url)
 {
     emit stageChanged(m_stage == Stage::Daily ? QStringLiteral("the daily rates")
                                               : QStringLiteral("the 90-day history"));
-    if (const QString problem = addressProblem(url); !problem.isEmpty()) {
-        // Reported from the event loop, as every other outcome is.
-        QMetaObject::invokeMethod(this, [this, problem] { fail(problem); }, Qt::QueuedConnection);
+    m_addressProblem = addressProblem(url);
+    if (!m_addressProblem.isEmpty()) {
+        // Reported from the event loop, as every other outcome is, unless cancelled first.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_addressProblem.isEmpty())
+                    fail(std::exchange(m_addressProblem, {}));
+            },
+            Qt::QueuedConnection);
         return;
     }
     QNetworkRequest request(url);

@@ -55,7 +55,7 @@ public:
     // Starts; the daily rates must not be older than `inUse` (an invalid date: any).
     void start(const RatesSources &sources, const QDate &inUse);
     void cancel();
-    bool isRunning() const { return !m_reply.isNull(); }
+    bool isRunning() const { return !m_reply.isNull() || !m_addressProblem.isEmpty(); }
 
 signals:
     // Which file is on its way ("the daily rates", "the 90-day history").
@@ -85,4 +85,5 @@ private:
     RatesSources m_sources;
     QDate m_inUse;
     DownloadedRates m_result;
+    QString m_addressProblem; // an address refused before any request, to be reported
 };
