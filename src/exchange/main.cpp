@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLocale>
 
 int main(int argc, char *argv[])
@@ -15,6 +16,12 @@ int main(int argc, char *argv[])
     // The user's rates live under <data location>/Quorvi/Exchange.
     QApplication::setApplicationName(QStringLiteral("Exchange"));
     QApplication::setOrganizationName(QStringLiteral("Quorvi"));
+    // The desktop's entry and icon for Exchange, also on its window and in the task bar.
+    QApplication::setDesktopFileName(QStringLiteral("org.quorvi.Exchange"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/exchange/exchange-32.png"));
+    icon.addFile(QStringLiteral(":/exchange/exchange-64.png"));
+    QApplication::setWindowIcon(icon);
     registerFontSubstitutes();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
 
