@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
 
     const QLocale locale = RegionalSettings::effectiveLocale(QLocale::system());
     ExchangeWindow window({RegionalSettings::fromLocale(locale), locale, RateStore::defaultFilePath()});
+    window.setWindowIcon(icon); // over the suite's icon that every calculator window gets
     window.show();
     StartupProbe::attachIfRequested(window.windowHandle());
     return app.exec();

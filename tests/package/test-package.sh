@@ -26,7 +26,7 @@ if field Description | tail -n +2 | grep -qv '^ [^ ;]'; then
 fi
 # Nothing is left for maintainer scripts to do: the modules are opened by path.
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sort | tr '\n' ' ')
-[ "$control" = "./ ./control ./md5sums " ] || { echo "unexpected control files: $control"; exit 1; }
+[ "$control" = "./control ./md5sums " ] || { echo "unexpected control files: $control"; exit 1; }
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
