@@ -11,7 +11,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth x11-utils imagemagick
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian man-db
   clang-format
   fonts-liberation fonts-dejavu-core fonts-comic-neue
 )

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLocale>
 #include <QNetworkProxyFactory>
 #include <QSettings>
@@ -47,12 +48,19 @@ int main(int argc, char *argv[])
     nameTheProgram();
     ExchangeCommandLine::parse(QCoreApplication::arguments()); // refuses unknown options
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+    // The desktop's entry and icon for Exchange, also on its window and in the task bar.
+    QApplication::setDesktopFileName(QStringLiteral("org.quorvi.Exchange"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/exchange/exchange-32.png"));
+    icon.addFile(QStringLiteral(":/exchange/exchange-64.png"));
+    QApplication::setWindowIcon(icon);
     registerFontSubstitutes();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
 
     const QLocale locale = RegionalSettings::effectiveLocale(QLocale::system());
     ExchangeWindow window({RegionalSettings::fromLocale(locale), locale, RateStore::defaultFilePath(),
                            settingsFilePath()});
+    window.setWindowIcon(icon); // over the suite's icon that every calculator window gets
     window.show();
     StartupProbe::attachIfRequested(window.windowHandle());
     return app.exec();

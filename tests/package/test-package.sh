@@ -19,21 +19,48 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = math ] || { echo "wrong section: $(field Section)"; exit 1; }
 field Maintainer | grep -q '@' || { echo "no maintainer"; exit 1; }
 field Depends | grep -q 'libqt6widgets6' || { echo "dependencies not worked out: $(field Depends)"; exit 1; }
+# Each line of the long description begins with one blank and then text (a list's ";"
+# once leaked in there).
+if field Description | tail -n +2 | grep -qv '^ [^ ;]'; then
+  echo "the long description is not formatted as Debian's:"; field Description; exit 1
+fi
+# Nothing is left for maintainer scripts to do: the modules are opened by path.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sort | tr '\n' ' ')
+[ "$control" = "./control ./md5sums " ] || { echo "unexpected control files: $control"; exit 1; }
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 [ -L "$root/usr/bin/quorvi" ] || { echo "usr/bin/quorvi is not a link"; exit 1; }
-for f in usr/share/applications/org.quorvi.Quorvi.desktop usr/share/metainfo/org.quorvi.Quorvi.metainfo.xml \
-  usr/share/icons/hicolor/scalable/apps/org.quorvi.Quorvi.svg usr/lib/quorvi/click.wav \
-  usr/lib/quorvi/Exchange usr/lib/quorvi/online/online.htm; do
+for f in usr/lib/quorvi/click.wav usr/lib/quorvi/Exchange usr/lib/quorvi/online/online.htm \
+  usr/share/man/man1/quorvi.1.gz usr/share/man/man1/Exchange.1.gz \
+  usr/share/doc/quorvi/copyright usr/share/doc/quorvi/changelog.gz; do
   [ -f "$root/$f" ] || { echo "missing $f"; exit 1; }
 done
-for size in 16 24 32 48 64 128 256; do
-  [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.quorvi.Quorvi.png" ] ||
-    { echo "missing the ${size}-pixel icon"; exit 1; }
+for id in org.quorvi.Quorvi org.quorvi.Exchange; do
+  for f in usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/$id.svg; do
+    [ -f "$root/$f" ] || { echo "missing $f"; exit 1; }
+  done
+  for size in 16 24 32 48 64 128 256; do
+    [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ] ||
+      { echo "missing the ${size}-pixel icon of $id"; exit 1; }
+  done
+  desktop-file-validate "$root/usr/share/applications/$id.desktop"
+  appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 done
-desktop-file-validate "$root/usr/share/applications/org.quorvi.Quorvi.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.quorvi.Quorvi.metainfo.xml" >/dev/null
+grep -qx 'Exec=/usr/lib/quorvi/Exchange' "$root/usr/share/applications/org.quorvi.Exchange.desktop" ||
+  { echo "Exchange's desktop entry does not start the installed program"; exit 1; }
+"$(dirname "$0")/../doc/check-manual-pages.sh" "$root"/usr/share/man/man1/*.1.gz
+latest=$(zcat "$root/usr/share/doc/quorvi/changelog.gz" | head -1)
+[[ $latest == "quorvi ($(field Version)) "* ]] ||
+  { echo "the changelog's latest entry is not this version: $latest"; exit 1; }
+
+if command -v lintian >/dev/null; then
+  # Every tag of level error or warning fails; lintian prints them all first.
+  lintian --fail-on error,warning "$deb"
+else
+  echo "lintian is not installed: the package is not linted"
+fi
 
 version=$("$root/usr/bin/quorvi" --version)
 echo "$version"
