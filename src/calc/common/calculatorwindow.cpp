@@ -5,6 +5,7 @@
 
 #include "calc/common/answeractions.h"
 #include "calc/common/entryreading.h"
+#include "calc/common/neutralframe.h"
 #include "calc/common/taperecording.h"
 #include "calc/common/twips.h"
 
@@ -42,6 +43,7 @@ void setSingleBorder(QLabel *label)
 {
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setLineWidth(1);
+    calcwindow::useNeutralFrame(label);
 }
 
 // A caption as assistive tools read it: "&Amount" is "Amount".
@@ -167,6 +169,7 @@ void showAnswer(QLabel *answer, const QString &text)
 
 void makeFrameBox(QLabel *box)
 {
+    useNeutralFrame(box);
     box->setText(QString());
     box->setAutoFillBackground(false);
     // An etched line (dark with a light edge) reads as a group frame on any background.
@@ -181,6 +184,7 @@ void makeEntry(QLineEdit *entry, QLabel *caption, Reading reading)
 {
     entry->setAccessibleName(withoutShortcutMark(caption->text()));
     entry->setFont(suiteFont(Weight::Regular));
+    useNeutralFrame(entry);
     caption->setBuddy(entry);
     setEntryReading(entry, reading);
 }

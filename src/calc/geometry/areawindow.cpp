@@ -2,6 +2,7 @@
 
 #include "calc/common/answeractions.h"
 #include "calc/common/entryreading.h"
+#include "calc/common/neutralframe.h"
 #include "shell/windowcatalog.h"
 #include "ui_areawindow.h"
 
@@ -37,6 +38,7 @@ void makeAnswerBox(QLineEdit *answer)
     answer->setReadOnly(true);
     answer->setAcceptDrops(false);
     answer->setFont(suiteFont(Weight::Regular));
+    useNeutralFrame(answer);
     answer->setAccessibleName(QStringLiteral("Area"));
     offerAnswerActions(answer);
 }
@@ -44,6 +46,7 @@ void makeAnswerBox(QLineEdit *answer)
 void makeAreaEntry(QLineEdit *entry, const QLineEdit *caption)
 {
     entry->setFont(suiteFont(Weight::Regular));
+    useNeutralFrame(entry);
     entry->setAccessibleName(caption->text());
     setEntryReading(entry, Reading::Lenient);
 }
@@ -90,6 +93,7 @@ AreaWindow::AreaWindow(const WindowContext &context, QWidget *parent)
     };
     for (const auto &tab : tabs) {
         tab.button->setFont(suiteFont(Weight::Regular));
+        setComputeButton(tab.button);
         connect(tab.button, &QPushButton::clicked, this,
                 [this, tab] { compute(tab.shape, tab.first, tab.second); });
     }

@@ -1,5 +1,6 @@
 #include "calc/geometry/circumferencewindow.h"
 
+#include "calc/common/entryreading.h"
 #include "calc/geometry/drawingshapes.h"
 #include "calc/geometry/perimeter.h"
 #include "shell/windowcatalog.h"
@@ -23,6 +24,7 @@ CircumferenceWindow::CircumferenceWindow(const WindowContext &context, QWidget *
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
         makeGraphicalButton(button);
 
+    setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &CircumferenceWindow::compute);
     connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
     connect(m_ui->Command2, &QPushButton::clicked, this, &CircumferenceWindow::closeWindow);

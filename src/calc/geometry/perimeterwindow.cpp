@@ -1,5 +1,6 @@
 #include "calc/geometry/perimeterwindow.h"
 
+#include "calc/common/entryreading.h"
 #include "calc/geometry/drawingshapes.h"
 #include "calc/geometry/perimeter.h"
 #include "shell/windowcatalog.h"
@@ -25,6 +26,7 @@ PerimeterWindow::PerimeterWindow(const WindowContext &context, QWidget *parent)
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
         makeGraphicalButton(button);
 
+    setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &PerimeterWindow::compute);
     connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
     connect(m_ui->Command2, &QPushButton::clicked, this, &PerimeterWindow::closeWindow);

@@ -1,5 +1,6 @@
 #include "calc/household/appliancecostwindow.h"
 
+#include "calc/common/entryreading.h"
 #include "calc/household/appliancecost.h"
 #include "shell/windowcatalog.h"
 #include "ui_appliancecostwindow.h"
@@ -34,6 +35,7 @@ ApplianceCostWindow::ApplianceCostWindow(const WindowContext &context, QWidget *
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
         makeGraphicalButton(button);
 
+    setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &ApplianceCostWindow::compute);
     connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
     connect(m_ui->Command2, &QPushButton::clicked, this, &ApplianceCostWindow::closeWindow);

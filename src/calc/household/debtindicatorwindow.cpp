@@ -1,5 +1,6 @@
 #include "calc/household/debtindicatorwindow.h"
 
+#include "calc/common/entryreading.h"
 #include "calc/common/taperecording.h"
 #include "calc/household/debtindicator.h"
 #include "ui_debtindicatorwindow.h"
@@ -76,6 +77,7 @@ DebtIndicatorWindow::DebtIndicatorWindow(const WindowContext &, QWidget *parent)
     m_ui->debtBar->setAccessibleName(QStringLiteral("Debt level"));
     describeBar();
 
+    setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &DebtIndicatorWindow::compute);
     connect(m_ui->Command3, &QPushButton::clicked, this, &DebtIndicatorWindow::clear);
     connect(m_ui->Command2, &QPushButton::clicked, this, &DebtIndicatorWindow::closeWindow);

@@ -1,5 +1,6 @@
 #include "calc/household/salestaxwindow.h"
 
+#include "calc/common/entryreading.h"
 #include "calc/household/salestax.h"
 #include "shell/windowcatalog.h"
 #include "ui_salestaxwindow.h"
@@ -31,6 +32,7 @@ SalesTaxWindow::SalesTaxWindow(const WindowContext &context, QWidget *parent)
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
         makeGraphicalButton(button);
 
+    setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &SalesTaxWindow::compute);
     connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
     connect(m_ui->Command2, &QPushButton::clicked, this, &SalesTaxWindow::closeWindow);

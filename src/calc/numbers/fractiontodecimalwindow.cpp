@@ -1,5 +1,6 @@
 #include "calc/numbers/fractiontodecimalwindow.h"
 
+#include "calc/common/entryreading.h"
 #include "calc/numbers/fractiontodecimal.h"
 #include "shell/windowcatalog.h"
 #include "ui_fractiontodecimalwindow.h"
@@ -28,6 +29,7 @@ FractionToDecimalWindow::FractionToDecimalWindow(const WindowContext &context, Q
     for (QPushButton *button : {m_ui->Command2, m_ui->Command3, m_ui->Command1})
         makeGraphicalButton(button);
 
+    setComputeButton(m_ui->Command2);
     connect(m_ui->Command2, &QPushButton::clicked, this, &FractionToDecimalWindow::compute);
     connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
     connect(m_ui->Command1, &QPushButton::clicked, this, &FractionToDecimalWindow::closeWindow);

@@ -1,6 +1,7 @@
 #include "calc/numbers/numbertobinarywindow.h"
 
 #include "calc/common/answeractions.h"
+#include "calc/common/entryreading.h"
 #include "calc/numbers/numbertobinary.h"
 #include "shell/windowcatalog.h"
 #include "ui_numbertobinarywindow.h"
@@ -27,6 +28,7 @@ NumberToBinaryWindow::NumberToBinaryWindow(const WindowContext &context, QWidget
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
         makeGraphicalButton(button);
 
+    setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &NumberToBinaryWindow::convert);
     connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
     connect(m_ui->Command2, &QPushButton::clicked, this, &NumberToBinaryWindow::closeWindow);

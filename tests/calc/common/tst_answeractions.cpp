@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -53,12 +54,17 @@ public:
         makeEntry(strict, caption, Reading::Strict);
         makeCaption(caption);
         makeAnswer(answer, Border::Single);
+        clear->setGeometry(140, 90, 120, 25);
+        compute->setGeometry(10, 90, 120, 25);
+        setComputeButton(compute);
     }
 
     QLineEdit *lenient = new QLineEdit(this);
     QLineEdit *strict = new QLineEdit(this);
     QLabel *answer = new QLabel(this);
     QLabel *caption = new QLabel(u"Amount"_s, this);
+    QPushButton *clear = new QPushButton(u"C&lear"_s, this);
+    QPushButton *compute = new QPushButton(u"&Calculate"_s, this);
 };
 
 // Stands where the frame stands: the top-level widget that owns the extras.
@@ -325,7 +331,7 @@ void AnswerActionsTest::readMarkers_data()
     QTest::newRow("lenient: letters") << u"txtLenient"_s << u"abc"_s << u"abc will be read as 0"_s;
     QTest::newRow("lenient: a number") << u"txtLenient"_s << u"1299.5"_s << QString();
     QTest::newRow("strict: letters") << u"txtStrict"_s << u"12abc"_s
-                                     << u"not a number: Compute will stop here"_s;
+                                     << u"not a number: Calculate will stop here"_s;
     QTest::newRow("strict: grouping is fine") << u"txtStrict"_s << u"1,299"_s << QString();
 }
 
