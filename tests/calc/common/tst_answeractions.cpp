@@ -270,11 +270,14 @@ void AnswerActionsTest::draggingOutOfTheAnswerStartsADrag()
         QTest::mousePress(answer, Qt::LeftButton, {}, QPoint(5, 5));
         move(QPoint(30, 8)); // still inside: selecting
         QVERIFY(!answer->findChild<QDrag *>());
+        QVERIFY(answer->hasSelectedText());
         move(QPoint(30, answer->height() + 20)); // out of the box
         QDrag *drag = answer->findChild<QDrag *>();
         QCOMPARE(drag != nullptr, on);
         if (drag)
             QCOMPARE(drag->mimeData()->text(), u"1234.5"_s);
+        // the drag took the whole answer: no stray part selection stays behind
+        QCOMPARE(answer->hasSelectedText(), !on);
         QTest::mouseRelease(answer, Qt::LeftButton, {}, QPoint(5, 5));
     }
 }
