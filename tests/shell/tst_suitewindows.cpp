@@ -39,7 +39,8 @@ QColor leftBorder(QWidget *box)
 }
 
 // The same border drawn with the application's own palette, by a box of the same kind
-// and size that belongs to no window.
+// and size that belongs to no window. A plain line is drawn in the box's own text
+// colour, which the window chooses; only the shades of the background are neutral.
 QColor neutralLeftBorder(QWidget *box)
 {
     std::unique_ptr<QWidget> twin;
@@ -51,6 +52,9 @@ QColor neutralLeftBorder(QWidget *box)
         label->setFrameStyle(frame->frameStyle());
         label->setLineWidth(frame->lineWidth());
         label->setMidLineWidth(frame->midLineWidth());
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, frame->palette().color(QPalette::WindowText));
+        label->setPalette(palette);
         twin = std::move(label);
     }
     twin->resize(box->size());
