@@ -1,8 +1,8 @@
 // Every window of the catalog, opened in the frame as a user meets it: the texts it
 // opens with read back under German settings, its boxes have the same neutral frame
 // whatever the window's colour, and its read markers name what the user computes by.
-#include "calc/common/entryreading.h"
-#include "calc/common/regionalsettings.h"
+#include "extras/entryreading.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/mainframe.h"
 #include "shell/windowcatalog.h"
 #include "support/toplevel.h"
