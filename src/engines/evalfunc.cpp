@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -26,7 +27,12 @@ const QString errorDivision = u"*ERR-DIV"_s;
 const QString errorOverflow = u"*ERR-OVF"_s;
 const QString errorTooLong = u"*ERR-LEN"_s;
 
-const QString allowedCharacters = u"()0123456789+-/*.E"_s;
+// "()0123456789+-/*.E", asked once for every character of a text that may be long.
+bool isAllowedCharacter(QChar ch)
+{
+    return (ch >= u'0' && ch <= u'9') || ch == u'(' || ch == u')' || ch == u'+' || ch == u'-' || ch == u'/' ||
+           ch == u'*' || ch == u'.' || ch == u'E';
+}
 
 // Both tables hold at most this many cells in use, from index 1.
 constexpr int maxCells = 100;
@@ -42,6 +48,13 @@ struct TokenCell {
         Kind = EmptyCell;
         Text.clear();
     }
+};
+
+// A cell of the tokenizer's scan table: a run of digits and points, or one operator,
+// seen in place in the group's text.
+struct ScanCell {
+    qint16 Kind = EmptyCell;
+    QStringView Text;
 };
 
 // A value in ten-thousandths, the four-decimal fixed point of sums and results,
@@ -111,6 +124,7 @@ public:
 private:
     std::optional<QString> reduceGroupText(QStringView group);
     bool tokenizeGroup(QStringView group);
+    bool foldSigns(int c);
     bool reduceGroup();
     bool applyOperator(QChar op);
     bool addUp();
@@ -127,6 +141,13 @@ private:
     // right operand of an operator in the last cell reads as 0.
     std::array<TokenCell, maxCells + 2> tokens;
     int tokenCount = 0;
+    // The cells from 1 that may hold a text: a long text has thousands of groups of a
+    // few cells each, and clearing all of them for every group would cost more than
+    // the arithmetic.
+    int tokensInUse = 0;
+    // The tokenizer's scan table, kept between groups for the same reason; two spare
+    // cells past the end stay empty for its look-ahead. Empty outside tokenizeGroup.
+    std::array<ScanCell, maxCells + 3> cells;
     QString errorText;
 };
 
@@ -143,7 +164,7 @@ QString Evaluation::run(QStringView expression)
     if (working.isEmpty())
         return errorEmpty;
     for (QChar ch : std::as_const(working)) {
-        if (!allowedCharacters.contains(ch))
+        if (!isAllowedCharacter(ch))
             return errorCharacter;
     }
     qsizetype opened = 0;
@@ -194,65 +215,88 @@ std::optional<QString> Evaluation::reduceGroupText(QStringView group)
 
 bool Evaluation::tokenizeGroup(QStringView group)
 {
-    for (int i = 1; i <= maxCells; ++i)
+    for (int i = 1; i <= tokensInUse; ++i)
         tokens[i].clear();
+    tokensInUse = 0;
 
     // First pass: digits and points gather into number cells, each operator gets a
-    // cell of its own. Two spare cells past the end stay empty for the look-ahead
-    // of the second pass.
-    std::array<TokenCell, maxCells + 3> cells;
+    // cell of its own. A number cell is a run of digits and points in the group's
+    // text; it grows character by character as the scan passes along it.
     int c = 1;
-    for (QChar ch : group) {
+    const auto clearCells = [this, &c] {
+        std::fill(cells.begin() + 1, cells.begin() + std::min(c, maxCells) + 1, ScanCell{});
+    };
+    for (qsizetype i = 0; i < group.size(); ++i) {
+        const QChar ch = group[i];
         if ((ch >= u'0' && ch <= u'9') || ch == u'.') {
-            if (c > maxCells)
+            if (c > maxCells) {
+                clearCells();
                 return fail(errorTooLong);
-            cells[c].Kind = NumberCell;
-            cells[c].Text += ch;
+            }
+            ScanCell &cell = cells[c];
+            if (cell.Kind == EmptyCell)
+                cell = {NumberCell, group.sliced(i, 0)};
+            cell.Text = QStringView(cell.Text.data(), cell.Text.size() + 1);
         } else if (ch == u'+' || ch == u'-' || ch == u'/' || ch == u'*' || ch == u'E') {
             if (cells[c].Kind > EmptyCell)
                 ++c;
-            if (c > maxCells)
+            if (c > maxCells) {
+                clearCells();
                 return fail(errorTooLong);
-            cells[c].Kind = OperatorCell;
-            cells[c].Text = ch;
+            }
+            cells[c] = {OperatorCell, group.sliced(i, 1)};
             ++c;
         }
     }
     // Cell c is part of the group even when empty (after a final operator).
-    if (c > maxCells)
+    if (c > maxCells) {
+        clearCells();
         return fail(errorTooLong);
+    }
+    const bool folded = foldSigns(c);
+    clearCells();
+    return folded;
+}
 
-    // Second pass: fold "+" and "-" into the number that follows them.
-    const auto isSign = [](const TokenCell &cell, QChar sign) {
-        return cell.Kind == OperatorCell && cell.Text == sign;
+// Second pass over the scan table's cells 1 to c: "+" and "-" are folded into the
+// number that follows them, into the tokens.
+bool Evaluation::foldSigns(int c)
+{
+    const auto isSign = [](const ScanCell &cell, QChar sign) {
+        return cell.Kind == OperatorCell && cell.Text.size() == 1 && cell.Text.front() == sign;
+    };
+    const auto joined = [](QStringView first, QStringView second) {
+        QString text;
+        text.reserve(first.size() + second.size());
+        text.append(first).append(second);
+        return text;
     };
     int count = 1;
     for (int j = 1; j <= c; ++j) {
-        const TokenCell &cell = cells[j];
-        const TokenCell &next = cells[j + 1];
-        const TokenCell &afterNext = cells[j + 2];
+        const ScanCell &cell = cells[j];
+        const ScanCell &next = cells[j + 1];
+        const ScanCell &afterNext = cells[j + 2];
         TokenCell &token = tokens[count];
-        if (cell.Kind == OperatorCell && cell.Text != u"-" && j == 1)
+        tokensInUse = count;
+        if (cell.Kind == OperatorCell && !isSign(cell, u'-') && j == 1)
             return fail(errorSign);
         if (isSign(cell, u'-') || isSign(cell, u'+')) {
-            const bool minus = cell.Text == u"-";
+            const bool minus = isSign(cell, u'-');
             token.Kind = NumberCell;
             if (next.Kind == NumberCell) {
-                token.Text = cell.Text + next.Text;
+                token.Text = joined(cell.Text, next.Text);
                 j += 1;
             } else if (isSign(next, u'-')) {
-                token.Text = minus ? afterNext.Text : QString(u'-' + afterNext.Text);
+                token.Text = minus ? afterNext.Text.toString() : joined(u"-", afterNext.Text);
                 j += 2;
             } else if (isSign(next, u'+')) {
-                token.Text = minus ? QString(u'-' + afterNext.Text) : afterNext.Text;
+                token.Text = minus ? joined(u"-", afterNext.Text) : afterNext.Text.toString();
                 j += 2;
             } else {
                 return fail(errorSign);
             }
-        } else if (cell.Kind == NumberCell) {
-            token = {NumberCell, cell.Text};
         } else {
-            token = {OperatorCell, cell.Text};
+            token = {cell.Kind == NumberCell ? NumberCell : OperatorCell, cell.Text.toString()};
         }
         ++count;
     }

@@ -127,7 +127,18 @@ private:
         auto *drag = new QDrag(m_answer);
         drag->setMimeData(data);
         drag->exec(Qt::CopyAction);
+        // The press and the first moves began a selection inside the box; the drag took
+        // the whole answer, so that part selection would only mislead.
+        clearSelection();
         return true;
+    }
+
+    void clearSelection()
+    {
+        if (auto *label = qobject_cast<QLabel *>(m_answer))
+            label->setSelection(0, 0);
+        else if (auto *box = qobject_cast<QLineEdit *>(m_answer))
+            box->deselect();
     }
 
     QWidget *m_answer;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 
 namespace calcwindow
 {
@@ -22,11 +23,23 @@ namespace
 
 constexpr char readingProperty[] = "entryReading";
 constexpr char watchedProperty[] = "entryReadingWatched";
+constexpr char computeButtonProperty[] = "computeButton";
 const QString markerName = QStringLiteral("readMarker");
 
 Reading readingOf(const QLineEdit *entry)
 {
     return entryReading(entry).value_or(Reading::Lenient);
+}
+
+// What the user starts the entry's computation by: its window's compute button.
+QString computationOf(const QLineEdit *entry)
+{
+    const QList<QPushButton *> buttons = entry->window()->findChildren<QPushButton *>();
+    for (const QPushButton *button : buttons) {
+        if (button->property(computeButtonProperty).toBool())
+            return button->text().remove(QLatin1Char('&'));
+    }
+    return QStringLiteral("the conversion");
 }
 
 // A small amber dot: it says "look here" without the alarm of a warning sign.
@@ -92,7 +105,8 @@ private:
         }
         std::optional<QString> note;
         if (extras && extras->switches().readMarkers)
-            note = readingNote(m_entry->text(), readingOf(m_entry), extras->regionalSettings());
+            note = readingNote(m_entry->text(), readingOf(m_entry), extras->regionalSettings(),
+                               computationOf(m_entry));
         note ? showMarker(*note) : hideMarker();
     }
 
@@ -137,6 +151,11 @@ void setEntryReading(QLineEdit *entry, Reading reading)
         entry->setProperty(watchedProperty, true);
         new EntryWatcher(entry);
     }
+}
+
+void setComputeButton(QPushButton *button)
+{
+    button->setProperty(computeButtonProperty, true);
 }
 
 std::optional<Reading> entryReading(const QLineEdit *entry)

@@ -6,6 +6,7 @@
 
 class QAction;
 class QLineEdit;
+class QPushButton;
 
 // An entry field's reading, as the window's computation reads it. With it the field
 // shows, while the user types, a quiet marker and a tool tip where its text will not
@@ -16,6 +17,11 @@ namespace calcwindow
 {
 
 void setEntryReading(QLineEdit *entry, Reading reading);
+
+// The button that runs the window's computation ("Calculate", "Convert"): a marker
+// that says the computation will stop names it. In a window without one, where each
+// option converts, the marker names the conversion.
+void setComputeButton(QPushButton *button);
 
 // The reading the entry was given, if any.
 std::optional<Reading> entryReading(const QLineEdit *entry);

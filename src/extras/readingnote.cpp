@@ -16,25 +16,26 @@ QString quoted(const QString &text)
     return simplified.left(quotedLength) + QChar(0x2026); // an ellipsis
 }
 
-QString stopsHere(const QString &reason)
+QString stopsHere(const QString &reason, const QString &computation)
 {
-    return reason + QStringLiteral(": Compute will stop here");
+    return reason + QStringLiteral(": ") + computation + QStringLiteral(" will stop here");
 }
 
 } // namespace
 
-std::optional<QString> readingNote(const QString &text, Reading reading, const RegionalSettings &settings)
+std::optional<QString> readingNote(const QString &text, Reading reading, const RegionalSettings &settings,
+                                   const QString &computation)
 {
     if (reading == Reading::None || text.trimmed().isEmpty())
         return std::nullopt;
     if (reading == Reading::Strict) {
         if (numbers::readStrict(text, settings))
             return std::nullopt;
-        return stopsHere(QStringLiteral("not a number"));
+        return stopsHere(QStringLiteral("not a number"), computation);
     }
     const std::optional<double> value = numbers::readLenient(text);
     if (!value)
-        return stopsHere(QStringLiteral("too large a number"));
+        return stopsHere(QStringLiteral("too large a number"), computation);
     if (numbers::readsWholeTextLeniently(text))
         return std::nullopt;
     return quoted(text) + QStringLiteral(" will be read as ") + numbers::plainText(*value, settings);

@@ -7,7 +7,9 @@
 #include <optional>
 
 // What a field's text will be read as, where that is probably not what the user
-// meant: "1,299 will be read as 1", "abc will be read as 0", "not a number: Compute
-// will stop here". Empty for a number that reads as typed and for an empty field.
-// It only describes the reading; the reading itself is the window's.
-std::optional<QString> readingNote(const QString &text, Reading reading, const RegionalSettings &settings);
+// meant: "1,299 will be read as 1", "abc will be read as 0", "not a number: Calculate
+// will stop here", where `computation` is what the user starts the computation by (the
+// window's button, "Calculate"). Empty for a number that reads as typed and for an
+// empty field. It only describes the reading; the reading itself is the window's.
+std::optional<QString> readingNote(const QString &text, Reading reading, const RegionalSettings &settings,
+                                   const QString &computation);

@@ -78,6 +78,7 @@ MainFrame::MainFrame(FrameSetup setup, QWidget *parent)
     // Without scroll bars the workspace would grow to the tallest child (the panels are
     // taller than the workspace at start); children reaching past its edge are cut off.
     m_workspace->setMinimumSize(1, 1);
+    arrangement::keepIconsInSight(m_workspace);
     setCentralWidget(m_workspace);
     setStatusBar(m_statusBar);
     createMenus();

@@ -1,7 +1,11 @@
 #include "shell/windowarrangement.h"
 
+#include <QChildEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace arrangement
 {
@@ -56,7 +60,81 @@ void tile(QMdiArea *workspace, Direction direction)
     }
 }
 
+// Where the button bar's column ends: right of the panels (children without a frame)
+// that stand at the workspace's left edge; 0 when none does.
+int columnRight(QMdiArea *workspace)
+{
+    int right = 0;
+    const QList<QMdiSubWindow *> children = childrenInView(workspace, false);
+    for (const QMdiSubWindow *child : children) {
+        if (child->windowFlags().testFlag(Qt::FramelessWindowHint) && child->x() == 0)
+            right = std::max(right, child->geometry().right() + 1);
+    }
+    return right;
+}
+
+// The workspace lines up minimised children at its bottom-left corner by itself, after
+// the events that change them; the keeper moves them right of the column once it has.
+class IconKeeper : public QObject
+{
+public:
+    explicit IconKeeper(QMdiArea *workspace) : QObject(workspace), m_workspace(workspace)
+    {
+        workspace->viewport()->installEventFilter(this);
+        const QList<QMdiSubWindow *> children = workspace->subWindowList();
+        for (QMdiSubWindow *child : children)
+            child->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+            // A new child of the viewport: a subwindow added to the workspace.
+            if (watched == m_workspace->viewport()) {
+                if (auto *child = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(event)->child()))
+                    child->installEventFilter(this);
+            }
+            break;
+        case QEvent::Resize: // of the viewport: the workspace has changed size
+            if (watched == m_workspace->viewport())
+                arrangeSoon();
+            break;
+        case QEvent::WindowStateChange: // a child minimised or restored
+        case QEvent::Hide:              // a child closed
+            arrangeSoon();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void arrangeSoon()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_pending = false;
+            if (!childrenInView(m_workspace, true).isEmpty())
+                arrangeIcons(m_workspace);
+        });
+    }
+
+    QMdiArea *m_workspace;
+    bool m_pending = false;
+};
+
 } // namespace
+
+void keepIconsInSight(QMdiArea *workspace)
+{
+    new IconKeeper(workspace);
+}
 
 void cascade(QMdiArea *workspace)
 {
@@ -77,12 +155,13 @@ void arrangeIcons(QMdiArea *workspace)
 {
     const QList<QMdiSubWindow *> icons = childrenInView(workspace, true);
     const QRect area = workspace->viewport()->rect();
-    int x = 0;
+    const int left = columnRight(workspace);
+    int x = left;
     int y = area.bottom() + 1;
     int rowHeight = 0;
     for (QMdiSubWindow *icon : icons) {
-        if (x > 0 && x + icon->width() > area.width()) { // row full: start one above
-            x = 0;
+        if (x > left && x + icon->width() > area.width()) { // row full: start one above
+            x = left;
             y -= rowHeight;
             rowHeight = 0;
         }

@@ -1,10 +1,12 @@
 #include "shell/windowopener.h"
 
+#include "shell/besideframe.h"
 #include "suite/twips.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QStyle>
 
 namespace
@@ -89,6 +91,10 @@ QWidget *WindowOpener::open(const QString &name, const WindowContext &context)
             window = found->create(context);
             window->setObjectName(name);
             window->setAttribute(Qt::WA_DeleteOnClose);
+            // A window kept above all others (the NumberPad) would hide whatever of
+            // the frame it covers, its menu bar included.
+            if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                placeBesideFrame(window);
         }
         if (window->isMinimized())
             window->showNormal();
@@ -112,6 +118,20 @@ QWidget *WindowOpener::open(const QString &name, const WindowContext &context)
     child->raise();
     m_workspace->setActiveSubWindow(child);
     return child->widget();
+}
+
+// Before its first show, a window's frame is not known yet: the frame's own window
+// decoration stands in for it.
+void WindowOpener::placeBesideFrame(QWidget *window) const
+{
+    const QWidget *frame = m_workspace->window();
+    const QRect outer = frame->frameGeometry();
+    const QRect inner = frame->geometry();
+    const QMargins decoration(inner.left() - outer.left(), inner.top() - outer.top(),
+                              outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect screen = frame->screen()->availableGeometry();
+    window->move(besideFrame(outer, m_workspace->mapToGlobal(QPoint(0, 0)).y(),
+                             window->size().grownBy(decoration), screen));
 }
 
 QMdiSubWindow *WindowOpener::addChild(QWidget *window, const WindowEntry &entry)

@@ -13,7 +13,8 @@ class QWidget;
 // the first time, and later only brings the open one to the front, with its texts and
 // position as the user left them. Child kinds are wrapped in a subwindow of the
 // workspace, with the title bar and boxes that their kind gives, and placed at the
-// entry's left edge; top-level windows stand alone and place themselves.
+// entry's left edge; top-level windows stand alone and place themselves, except that
+// one kept above all others opens beside the frame.
 class WindowOpener
 {
 public:
@@ -30,6 +31,7 @@ private:
     const WindowEntry *entry(const QString &name) const;
     QMdiSubWindow *openChild(const QString &name) const;
     QMdiSubWindow *addChild(QWidget *window, const WindowEntry &entry);
+    void placeBesideFrame(QWidget *window) const;
     int defaultTop(const QMdiSubWindow *newChild) const;
 
     QMdiArea *m_workspace;

@@ -6,6 +6,7 @@
 #include "extras/answeractions.h"
 #include "extras/entryreading.h"
 #include "extras/taperecording.h"
+#include "suite/neutralframe.h"
 #include "suite/twips.h"
 
 #include <QButtonGroup>
@@ -42,6 +43,7 @@ void setSingleBorder(QLabel *label)
 {
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setLineWidth(1);
+    calcwindow::useNeutralFrame(label);
 }
 
 // A caption as assistive tools read it: "&Amount" is "Amount".
@@ -121,6 +123,7 @@ void CalculatorWindow::setUpSimpleCalculator(const calcwindow::SimpleCalculator 
         makeFrameBox(box);
     for (QPushButton *button : {parts.compute, parts.clear, parts.close})
         makeGraphicalButton(button);
+    setComputeButton(parts.compute);
 
     connect(parts.compute, &QPushButton::clicked, this, [this, computation] { applyComputation(this, computation()); });
     connect(parts.clear, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
@@ -189,6 +192,7 @@ void showAnswer(QLabel *answer, const QString &text)
 
 void makeFrameBox(QLabel *box)
 {
+    useNeutralFrame(box);
     box->setText(QString());
     box->setAutoFillBackground(false);
     // An etched line (dark with a light edge) reads as a group frame on any background.
@@ -203,6 +207,7 @@ void makeEntry(QLineEdit *entry, QLabel *caption, const FieldReadings &fields)
 {
     entry->setAccessibleName(withoutShortcutMark(caption->text()));
     entry->setFont(suiteFont(Weight::Regular));
+    useNeutralFrame(entry);
     caption->setBuddy(entry);
     setEntryReading(entry, readingOf(fields, entry->objectName()));
 }

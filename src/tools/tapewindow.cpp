@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 
 TapeWindow::TapeWindow(CalculatorExtras &extras, Refill refill, QWidget *parent)
@@ -41,6 +42,8 @@ TapeWindow::TapeWindow(CalculatorExtras &extras, Refill refill, QWidget *parent)
     auto *refillAction = new QAction(QStringLiteral("&Refill"), m_ui->recordList);
     m_ui->recordList->addActions({copy, refillAction});
     m_ui->recordList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Escape closes the window, as it closes the suite's dialogs.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     connect(m_ui->searchBox, &QLineEdit::textChanged, m_shown, &QSortFilterProxyModel::setFilterFixedString);
     connect(copy, &QAction::triggered, this, &TapeWindow::copyChosen);

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -54,12 +55,17 @@ public:
         makeEntry(strict, caption, fields);
         makeCaption(caption);
         makeAnswer(answer, Border::Single);
+        clear->setGeometry(140, 90, 120, 25);
+        compute->setGeometry(10, 90, 120, 25);
+        setComputeButton(compute);
     }
 
     QLineEdit *lenient = new QLineEdit(this);
     QLineEdit *strict = new QLineEdit(this);
     QLabel *answer = new QLabel(this);
     QLabel *caption = new QLabel(u"Amount"_s, this);
+    QPushButton *clear = new QPushButton(u"C&lear"_s, this);
+    QPushButton *compute = new QPushButton(u"&Calculate"_s, this);
 };
 
 // Stands where the frame stands: the top-level widget that owns the extras.
@@ -265,11 +271,14 @@ void AnswerActionsTest::draggingOutOfTheAnswerStartsADrag()
         QTest::mousePress(answer, Qt::LeftButton, {}, QPoint(5, 5));
         move(QPoint(30, 8)); // still inside: selecting
         QVERIFY(!answer->findChild<QDrag *>());
+        QVERIFY(answer->hasSelectedText());
         move(QPoint(30, answer->height() + 20)); // out of the box
         QDrag *drag = answer->findChild<QDrag *>();
         QCOMPARE(drag != nullptr, on);
         if (drag)
             QCOMPARE(drag->mimeData()->text(), u"1234.5"_s);
+        // the drag took the whole answer: no stray part selection stays behind
+        QCOMPARE(answer->hasSelectedText(), !on);
         QTest::mouseRelease(answer, Qt::LeftButton, {}, QPoint(5, 5));
     }
 }
@@ -326,7 +335,7 @@ void AnswerActionsTest::readMarkers_data()
     QTest::newRow("lenient: letters") << u"txtLenient"_s << u"abc"_s << u"abc will be read as 0"_s;
     QTest::newRow("lenient: a number") << u"txtLenient"_s << u"1299.5"_s << QString();
     QTest::newRow("strict: letters") << u"txtStrict"_s << u"12abc"_s
-                                     << u"not a number: Compute will stop here"_s;
+                                     << u"not a number: Calculate will stop here"_s;
     QTest::newRow("strict: grouping is fine") << u"txtStrict"_s << u"1,299"_s << QString();
 }
 

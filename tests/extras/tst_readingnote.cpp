@@ -13,7 +13,7 @@ namespace
 
 const QLocale unitedStates(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);
-const QString notANumber = u"not a number: Compute will stop here"_s;
+const QString notANumber = u"not a number: Calculate will stop here"_s;
 
 } // namespace
 
@@ -48,7 +48,7 @@ void ReadingNoteTest::notes_data()
     lenient("decimal comma, German", german, u"3,5"_s, u"3,5 will be read as 3"_s);
     lenient("value in the German format", german, u"12.5kg"_s, u"12.5kg will be read as 12,5"_s);
     lenient("beyond the double range", unitedStates, u"1E+400"_s,
-            u"too large a number: Compute will stop here"_s);
+            u"too large a number: Calculate will stop here"_s);
     lenient("a pasted page is quoted short", unitedStates, QString(100000, u'x'),
             QString(32, u'x') + QChar(0x2026) + u" will be read as 0"_s);
     for (const QString &fine : {u"1299"_s, u"1 000"_s, u".5"_s, u"-3"_s, u"- 3"_s, u"2e3"_s, u"2D3"_s,
@@ -76,7 +76,7 @@ void ReadingNoteTest::notes()
     QFETCH(Reading, reading);
     QFETCH(QString, text);
     QFETCH(QString, note);
-    QCOMPARE(readingNote(text, reading, RegionalSettings::fromLocale(locale)).value_or(QString()), note);
+    QCOMPARE(readingNote(text, reading, RegionalSettings::fromLocale(locale), u"Calculate"_s).value_or(QString()), note);
 }
 
 QTEST_GUILESS_MAIN(ReadingNoteTest)

@@ -513,10 +513,15 @@ private slots:
         QCOMPARE(a.width() + b.width() + c.width(), area.width());
         QVERIFY(a.right() < b.left() || b.right() < a.left());
 
+        // icons line up right of the panels that stand at the left edge, as the column does
         minimised->move(200, 10);
         frame.findChild<QAction *>(u"mnuWindowArrangeIcons"_s)->trigger();
         QCOMPARE(minimised->geometry().bottom(), area.bottom());
-        QCOMPARE(minimised->x(), 0);
+        int column = 0;
+        for (const QRect &place : {a, b, c})
+            column = place.left() == 0 ? place.right() + 1 : column;
+        QVERIFY(column > 0);
+        QCOMPARE(minimised->x(), column);
 
         frame.findChild<QAction *>(u"mnuWindowCascade"_s)->trigger();
         QVERIFY(placeOf(u"One"_s).topLeft() != placeOf(u"Two"_s).topLeft());
@@ -550,6 +555,47 @@ private slots:
 
         frame.closeAll();
         QTRY_COMPARE(frame.workspace()->subWindowList().size(), rootPanelBuilt ? 1 : 0);
+    }
+
+    // Minimised windows line up at the bottom of the workspace right of the button bar's
+    // column, which would cover them at its left edge: when minimised, after a restore,
+    // when the frame changes size and by Arrange Icons.
+    void minimisedWindowsStayClearOfTheColumn()
+    {
+        FrameSetup setup = FrameSetup::forApplication(unitedStates);
+        setup.soundOutput = ClickSound::Output::None;
+        MainFrame frame(std::move(setup));
+        frame.showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const QRect column = subWindowOf(frame.findChild<QWidget *>(u"frmBar"_s))->geometry();
+        QCOMPARE(column.left(), 0);
+        QList<QMdiSubWindow *> icons;
+        for (const QString &name : {u"Amour"_s, u"Form1"_s, u"frmPrime"_s}) {
+            frame.openWindow(name);
+            icons << subWindowOf(frame.findChild<QWidget *>(name));
+        }
+        const auto inSight = [&] {
+            const QRect area = frame.workspace()->viewport()->rect();
+            for (const QMdiSubWindow *icon : std::as_const(icons)) {
+                if (!icon->isMinimized() || icon->geometry().intersects(column) ||
+                    !area.contains(icon->geometry()))
+                    return false;
+            }
+            return true;
+        };
+        for (QMdiSubWindow *icon : std::as_const(icons))
+            icon->showMinimized();
+        QTRY_VERIFY(inSight());
+        QCOMPARE(icons.at(0)->geometry().bottom(), frame.workspace()->viewport()->rect().bottom());
+
+        icons.at(1)->showNormal();
+        icons.at(1)->showMinimized();
+        QTRY_VERIFY(inSight());
+        frame.resize(frame.size() + QSize(60, 40));
+        QTRY_VERIFY(inSight());
+        icons.at(2)->move(0, 0);
+        frame.findChild<QAction *>(u"mnuWindowArrangeIcons"_s)->trigger();
+        QVERIFY(inSight());
     }
 
     void placementWrittenOnClosing_data()

@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +134,11 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint) &&
                 !flags.testFlag(Qt::WindowMaximizeButtonHint));
+        // beside the frame: wholly on the frame's screen and clear of its menu bar, so
+        // that File and Exit stay within reach
+        const QRect menuBar(frame->menuBar()->mapToGlobal(QPoint(0, 0)), frame->menuBar()->size());
+        QVERIFY(!pad->frameGeometry().intersects(menuBar));
+        QVERIFY(frame->screen()->availableGeometry().contains(pad->frameGeometry()));
 
         pad->move(pad->pos() + QPoint(40, 30));
         const QRect placed = pad->geometry();

@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -55,6 +56,7 @@ private slots:
     void refillPutsTheEntriesBackWithoutComputing();
     void refillTurnsToTheRecordsTab();
     void tapeWindowOpensOnceFromShortcutAndButton();
+    void escapeClosesTheTapeWindow();
     void searchNarrowsAndExportReadsBack();
     void switchedOffRecordsNothingAndHidesTheButton();
     void switchesAreReadAtStart();
@@ -249,6 +251,22 @@ void TapeInFrameTest::tapeWindowOpensOnceFromShortcutAndButton()
     QPointer<TapeWindow> tape = tapeWindow();
     QVERIFY(m_frame->close());
     QTRY_VERIFY(!tape || !tape->isVisible());
+}
+
+// Escape closes it, as it closes the About box, wherever the keyboard focus stands in it.
+void TapeInFrameTest::escapeClosesTheTapeWindow()
+{
+    for (const char *focus : {"searchBox", "recordList"}) {
+        m_frame->findChild<TapeAccess *>()->openTapeWindow();
+        QPointer<TapeWindow> tape = tapeWindow();
+        QVERIFY(tape);
+        tape->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tape));
+        tape->findChild<QWidget *>(QLatin1String(focus))->setFocus();
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY2(!tape, focus);
+    }
 }
 
 void TapeInFrameTest::searchNarrowsAndExportReadsBack()

@@ -2,6 +2,7 @@
 
 #include "extras/answeractions.h"
 #include "extras/entryreading.h"
+#include "suite/neutralframe.h"
 #include "suite/windowcontext.h"
 #include "ui_areawindow.h"
 
@@ -37,6 +38,7 @@ void makeAnswerBox(QLineEdit *answer)
     answer->setReadOnly(true);
     answer->setAcceptDrops(false);
     answer->setFont(suiteFont(Weight::Regular));
+    useNeutralFrame(answer);
     answer->setAccessibleName(QStringLiteral("Area"));
     offerAnswerActions(answer);
 }
@@ -44,6 +46,7 @@ void makeAnswerBox(QLineEdit *answer)
 void makeAreaEntry(QLineEdit *entry, const QLineEdit *caption)
 {
     entry->setFont(suiteFont(Weight::Regular));
+    useNeutralFrame(entry);
     entry->setAccessibleName(caption->text());
     setEntryReading(entry, readingOf(areaFields, entry->objectName()));
 }
@@ -90,6 +93,7 @@ AreaWindow::AreaWindow(const WindowContext &context, QWidget *parent)
     };
     for (const auto &tab : tabs) {
         tab.button->setFont(suiteFont(Weight::Regular));
+        setComputeButton(tab.button);
         connect(tab.button, &QPushButton::clicked, this,
                 [this, tab] { compute(tab.shape, tab.first, tab.second); });
     }

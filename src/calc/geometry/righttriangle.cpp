@@ -69,9 +69,12 @@ public:
     }
 
 private:
-    // Two angles give no side: the three side boxes get "0".
+    // Two angles give no side: the three side boxes get "0". The angles are still
+    // read, so that one beyond the double range stops here as it does in every test.
     void noSidesFromAngles()
     {
+        known(AngleA);
+        known(AngleB);
         for (const Box box : {Hypotenuse, SideA, SideB})
             writeText(box, QStringLiteral("0"));
     }

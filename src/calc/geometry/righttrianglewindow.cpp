@@ -33,6 +33,7 @@ RightTriangleWindow::RightTriangleWindow(const WindowContext &context, QWidget *
     for (QPushButton *button : {m_ui->Command1, m_ui->Command2, m_ui->Command3})
         makeGraphicalButton(button);
 
+    setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &RightTriangleWindow::calculate);
     connect(m_ui->Command2, &QPushButton::clicked, this, &RightTriangleWindow::clear);
     connect(m_ui->Command3, &QPushButton::clicked, this, &RightTriangleWindow::closeWindow);

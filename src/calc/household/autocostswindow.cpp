@@ -1,5 +1,6 @@
 #include "calc/household/autocostswindow.h"
 
+#include "extras/entryreading.h"
 #include "calc/household/autocosts.h"
 #include "suite/framecommands.h"
 #include "suite/windowcontext.h"
@@ -57,6 +58,7 @@ AutoCostsWindow::AutoCostsWindow(const WindowContext &context, QWidget *parent)
     help->setAccessibleName(QStringLiteral("Years Owned Help"));
     help->installEventFilter(this);
 
+    setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &AutoCostsWindow::compute);
     connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
     connect(m_ui->Command2, &QPushButton::clicked, this, &AutoCostsWindow::closeWindow);

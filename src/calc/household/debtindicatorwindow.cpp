@@ -1,5 +1,6 @@
 #include "calc/household/debtindicatorwindow.h"
 
+#include "extras/entryreading.h"
 #include "extras/taperecording.h"
 #include "suite/windowcontext.h"
 #include "calc/household/debtindicator.h"
@@ -77,6 +78,7 @@ DebtIndicatorWindow::DebtIndicatorWindow(const WindowContext &context, QWidget *
     m_ui->debtBar->setAccessibleName(QStringLiteral("Debt level"));
     describeBar();
 
+    setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &DebtIndicatorWindow::compute);
     connect(m_ui->Command3, &QPushButton::clicked, this, &DebtIndicatorWindow::clear);
     connect(m_ui->Command2, &QPushButton::clicked, this, &DebtIndicatorWindow::closeWindow);

@@ -1,5 +1,7 @@
 #include "calc/household/homeloanwindow.h"
 
+#include "extras/entryreading.h"
+#include "core/numbers/numberrules.h"
 #include "calc/household/homeloan.h"
 #include "suite/windowcontext.h"
 #include "ui_homeloanwindow.h"
@@ -11,6 +13,9 @@ HomeLoanWindow::HomeLoanWindow(const WindowContext &context, QWidget *parent)
 {
     m_ui->setupUi(this);
     setUpCalculatorWindow(6195, 3480);
+    // The default rate is the one default with a decimal: written by the fixed number
+    // rule ("8.0", "8,0" in Germany), it reads back under the user's settings.
+    m_ui->txtInterest->setText(numbers::fixedText(8.0, 1, m_settings));
 
     makeEntry(m_ui->txtMonth, m_ui->Label1, homeLoanFields);
     makeEntry(m_ui->txtYear, m_ui->Label2, homeLoanFields);
@@ -31,6 +36,7 @@ HomeLoanWindow::HomeLoanWindow(const WindowContext &context, QWidget *parent)
     for (QPushButton *button : {m_ui->cmdCalculate, m_ui->cmdClear, m_ui->cmdExit})
         makeGraphicalButton(button);
 
+    setComputeButton(m_ui->cmdCalculate);
     connect(m_ui->cmdCalculate, &QPushButton::clicked, this, &HomeLoanWindow::calculate);
     connect(m_ui->cmdClear, &QPushButton::clicked, this, &HomeLoanWindow::clear);
     connect(m_ui->cmdExit, &QPushButton::clicked, this, &HomeLoanWindow::closeWindow);

@@ -1,5 +1,6 @@
 #include "calc/numbers/primenumberswindow.h"
 
+#include "extras/entryreading.h"
 #include "calc/numbers/primetest.h"
 #include "suite/windowcontext.h"
 #include "ui_primenumberswindow.h"
@@ -21,6 +22,7 @@ PrimeNumbersWindow::PrimeNumbersWindow(const WindowContext &context, QWidget *pa
     for (QPushButton *button : {m_ui->Command1, m_ui->Command2, m_ui->Command3})
         makeGraphicalButton(button);
 
+    setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &PrimeNumbersWindow::calculate);
     connect(m_ui->Command2, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
     connect(m_ui->Command3, &QPushButton::clicked, this, &PrimeNumbersWindow::closeWindow);

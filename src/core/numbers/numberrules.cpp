@@ -322,10 +322,72 @@ LenientReading readLeniently(QStringView text)
     return {toDouble(parts), end == cleaned.size()};
 }
 
+// The texts the evaluator reads back by the thousand are short and clean ("12", "-.5",
+// "0.333333333333333", "1.5E+300"): a sign, digits with at most one point, and an
+// optional "E" exponent, nothing else. Such a text goes to std::from_chars as it stands,
+// which gives the same double as taking it apart does. Anything else, and any value
+// at the edges of the double range (zero from non-zero digits, subnormal, beyond the
+// range), is left to the full reading: empty.
+std::optional<double> readShortCleanNumber(QStringView text)
+{
+    constexpr qsizetype longest = 40;
+    const qsizetype size = text.size();
+    if (size == 0 || size > longest)
+        return std::nullopt;
+    char buffer[longest];
+    qsizetype i = 0;
+    const bool negative = text.at(0) == QLatin1Char('-');
+    if (negative || text.at(0) == QLatin1Char('+'))
+        ++i;
+    const qsizetype start = i;
+    bool point = false;
+    bool anyDigit = false;
+    bool nonZeroDigit = false;
+    for (; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            anyDigit = true;
+            nonZeroDigit = nonZeroDigit || c != u'0';
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        buffer[i - start] = char(c);
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (i < size) {
+        if (text.at(i) != QLatin1Char('E') && text.at(i) != QLatin1Char('e'))
+            return std::nullopt;
+        buffer[i - start] = 'e';
+        ++i;
+        if (i < size && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+            buffer[i - start] = char(text.at(i).unicode());
+            ++i;
+        }
+        const qsizetype firstExponentDigit = i;
+        for (; i < size && isAsciiDigit(text.at(i)); ++i)
+            buffer[i - start] = char(text.at(i).unicode());
+        if (i == firstExponentDigit || i < size)
+            return std::nullopt;
+    }
+    double value = 0;
+    const char *end = buffer + (size - start);
+    const auto result = std::from_chars(buffer, end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    if (value == 0 ? nonZeroDigit : !std::isnormal(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
 } // namespace
 
 std::optional<double> readLenient(QStringView text)
 {
+    if (const std::optional<double> value = readShortCleanNumber(text))
+        return value;
     return readLeniently(text).value;
 }
 

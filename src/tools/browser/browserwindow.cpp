@@ -60,7 +60,10 @@ BrowserWindow::BrowserWindow(BrowserPages pages, QWidget *parent)
 
     connect(m_ui->cboAddress, &QComboBox::activated, this, &BrowserWindow::addressPicked);
     // Enter is taken before the address box sees it, so that the box neither adds the
-    // text to its list nor reports a pick of its own.
+    // text to its list nor reports a pick of its own. A real keyboard's keys reach the
+    // box itself (its line edit gets them by a direct call that no filter sees); keys
+    // sent to the line edit go there, so both are watched.
+    m_ui->cboAddress->installEventFilter(this);
     m_ui->cboAddress->lineEdit()->installEventFilter(this);
 
     connect(m_ui->Back, &QAction::triggered, this, [this, view] {
@@ -194,7 +197,8 @@ void BrowserWindow::addressPicked()
 
 bool BrowserWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+    const bool addressBox = watched == m_ui->cboAddress || watched == m_ui->cboAddress->lineEdit();
+    if (addressBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             addressPicked();

@@ -186,6 +186,10 @@ void RightTriangleTest::stops_data()
         << u"Side b must not be 0."_s;
     QTest::newRow("a known box beyond the double range")
         << boxes("", "1e999", "4", "", "") << Writes{} << u"Text2"_s << u"Side a is too large."_s;
+    QTest::newRow("no sides, angle A beyond the double range: no zeros written")
+        << boxes("", "", "", "1E309", "") << Writes{} << u"Text4"_s << u"Angle A is too large."_s;
+    QTest::newRow("no sides, angle B beyond the double range")
+        << boxes("", "", "", "30", "-1e999") << Writes{} << u"Text5"_s << u"Angle B is too large."_s;
     QTest::newRow("a hypotenuse beyond the double range")
         << boxes("", "1e200", "1e200", "", "") << Writes{} << u"Text2"_s
         << u"The hypotenuse comes out too large."_s;

@@ -36,6 +36,7 @@ private slots:
     void clearEmptiesEverythingAndFocusesThePrincipal();
     void failureKeepsEarlierAnswersAndFocusesTheField_data();
     void failureKeepsEarlierAnswersAndFocusesTheField();
+    void defaultsReadUnderGermanSettings();
     void closeButtonClosesItsSubwindow();
     void catalogCreatesItByName();
 
@@ -52,6 +53,8 @@ private:
         type("txtInterest", interest);
         type("txtPrinciple", principal);
     }
+
+    RegionalSettings m_germanSettings = RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
 };
 
 void HomeLoanWindowTest::init()
@@ -184,6 +187,30 @@ void HomeLoanWindowTest::failureKeepsEarlierAnswersAndFocusesTheField()
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(!openMessageBox());
     QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>(field));
+}
+
+// The default rate is written in the user's own format, so Calculate reads it: with
+// the defaults it meets the zero term, not an interest that is "not a number".
+void HomeLoanWindowTest::defaultsReadUnderGermanSettings()
+{
+    m_window.reset();
+    m_window = std::make_unique<HomeLoanWindow>(WindowContext{m_germanSettings, m_frame});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(entry("txtInterest")->text(), u"8,0"_s);
+
+    click("cmdCalculate");
+    QTRY_VERIFY(openMessageBox());
+    QCOMPARE(openMessageBox()->text(), u"Number of Years must not be 0."_s);
+    QTest::mouseClick(openMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(!openMessageBox());
+
+    type("txtYear", u"30"_s);
+    type("txtPrinciple", u"100000"_s);
+    click("cmdCalculate");
+    QVERIFY(!openMessageBox());
+    QCOMPARE(label("lblNumPay2")->text(), u"360"_s);
+    QVERIFY2(label("lblMonthlyPay")->text().startsWith(u"733,76"_s), qPrintable(label("lblMonthlyPay")->text()));
 }
 
 void HomeLoanWindowTest::closeButtonClosesItsSubwindow()

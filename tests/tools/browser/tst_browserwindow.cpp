@@ -45,11 +45,16 @@ struct Browser {
         return entries;
     }
     QAction *button(const QString &key) const { return window->findChild<QAction *>(key); }
+    // Types where a keyboard's keys arrive: at the focus widget after a click into the
+    // box, which is the box itself, not its line edit.
     void type(const QString &text, Qt::Key key = Qt::Key_Return) const
     {
         address->clearEditText();
-        QTest::keyClicks(address->lineEdit(), text);
-        QTest::keyClick(address->lineEdit(), key);
+        QTest::mouseClick(address->lineEdit(), Qt::LeftButton);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == address || focus == address->lineEdit());
+        QTest::keyClicks(focus, text);
+        QTest::keyClick(focus, key);
     }
     // Types the address, Enter, and waits for the page's caption.
     bool visit(const QString &text, const QString &caption) const
@@ -139,7 +144,8 @@ private slots:
         m_workspace = std::make_unique<QMdiArea>();
         m_workspace->resize(800, 600);
         m_workspace->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_workspace.get()));
+        m_workspace->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_workspace.get()));
     }
 
     void cleanup()
