@@ -1,11 +1,67 @@
 #include "buttonbar/panellabel.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace
+{
+
+// A clickable label as a button or link: its caption as name, Press clicks it. Headings
+// keep the plain label's interface.
+class ClickableLabelInterface : public QAccessibleWidget
+{
+public:
+    explicit ClickableLabelInterface(PanelLabel *label)
+        : QAccessibleWidget(label, label->isLink() ? QAccessible::Link : QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        QString text = QAccessibleWidget::text(type);
+        if (type == QAccessible::Name && text.isEmpty())
+            text = label()->text().remove(QLatin1Char('&'));
+        return text;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // Later, as a click would: the click may close the window that holds the label.
+        QMetaObject::invokeMethod(label(), &PanelLabel::clicked, Qt::QueuedConnection);
+    }
+
+private:
+    PanelLabel *label() const { return static_cast<PanelLabel *>(widget()); }
+};
+
+QAccessibleInterface *clickableLabelInterface(const QString &className, QObject *object)
+{
+    auto *label = qobject_cast<PanelLabel *>(object);
+    if (className == QLatin1String("PanelLabel") && label && label->isClickable())
+        return new ClickableLabelInterface(label);
+    return nullptr;
+}
+
+} // namespace
+
 PanelLabel::PanelLabel(QWidget *parent) : QLabel(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(clickableLabelInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setTextFormat(Qt::PlainText);
 }
 
@@ -15,6 +71,11 @@ void PanelLabel::setClickable(bool clickable)
     // Reached with Tab and pressed with Space or Enter, as a button is; a mouse click
     // leaves the focus where it was.
     setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
+    // An interface made before would keep presenting it as it was.
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(this))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
 }
 
 void PanelLabel::setBordered(bool bordered)

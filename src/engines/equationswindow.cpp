@@ -2,6 +2,7 @@
 
 #include "ui_equationswindow.h"
 
+#include "calc/common/answeraccessibility.h"
 #include "calc/common/answeractions.h"
 #include "calc/common/taperecording.h"
 #include "engines/evalfunc.h"
@@ -69,6 +70,8 @@ void EquationsWindow::calculate()
 {
     calcwindow::TapeCapture capture(this);
     calcwindow::showAnswer(ui->Label3, EvalFunc::Evaluate(ui->Text1->text()));
+    if (!ui->Label3->text().isEmpty())
+        answeraccess::announce(this, ui->Label3->accessibleName() + QLatin1Char(' ') + ui->Label3->text());
     capture.finish(QStringList{ui->Label3->objectName()}, std::nullopt);
     ui->Text1->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,7 @@
 #include "shell/windowopener.h"
 
 #include "calc/common/twips.h"
+#include "shell/childwindow.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -116,7 +117,7 @@ QWidget *WindowOpener::open(const QString &name, const WindowContext &context)
 
 QMdiSubWindow *WindowOpener::addChild(QWidget *window, const WindowEntry &entry)
 {
-    auto *child = new QMdiSubWindow(m_workspace, subWindowFlags(entry.kind));
+    auto *child = new ChildWindow(m_workspace, subWindowFlags(entry.kind));
     // Named after its window but not alike, so that findChild(name) finds the window.
     child->setObjectName(entry.name + QStringLiteral("SubWindow"));
     child->setAttribute(Qt::WA_DeleteOnClose);

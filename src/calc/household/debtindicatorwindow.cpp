@@ -1,6 +1,8 @@
 #include "calc/household/debtindicatorwindow.h"
 
+#include "calc/common/answeraccessibility.h"
 #include "calc/common/taperecording.h"
+#include "calc/household/debtbar.h"
 #include "calc/household/debtindicator.h"
 #include "ui_debtindicatorwindow.h"
 
@@ -74,6 +76,7 @@ DebtIndicatorWindow::DebtIndicatorWindow(const WindowContext &, QWidget *parent)
     makeLevelWord(m_ui->Label4, QColor(255, 128, 0));
     makeLevelWord(m_ui->Label5, QColor(255, 0, 0));
     m_ui->debtBar->setAccessibleName(QStringLiteral("Debt level"));
+    debtbar::makeDebtBar(m_ui->debtBar, segmentCount);
     describeBar();
 
     connect(m_ui->Command1, &QPushButton::clicked, this, &DebtIndicatorWindow::compute);
@@ -92,6 +95,8 @@ void DebtIndicatorWindow::compute()
             widget->show();
     }
     describeBar();
+    answeraccess::announce(this, m_ui->debtBar->accessibleName() + QLatin1Char(' ') +
+                                     m_ui->debtBar->accessibleDescription());
     // The bar is the answer: on the tape it is what assistive tools read of it.
     capture.finish(QList<TapeField>{{m_ui->debtBar->objectName(), m_ui->debtBar->accessibleName(),
                                      m_ui->debtBar->accessibleDescription()}},
@@ -127,4 +132,5 @@ void DebtIndicatorWindow::describeBar()
     if (!words.isEmpty())
         description += QStringLiteral(": ") + words.join(QStringLiteral(", "));
     m_ui->debtBar->setAccessibleDescription(description + QLatin1Char('.'));
+    debtbar::setLevel(m_ui->debtBar, shown);
 }
