@@ -1,7 +1,7 @@
 #include "shell/windowopener.h"
 
-#include "calc/common/twips.h"
 #include "shell/childwindow.h"
+#include "suite/twips.h"
 
 #include <QApplication>
 #include <QMdiArea>
