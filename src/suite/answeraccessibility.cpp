@@ -34,7 +34,9 @@ public:
 class AnnouncerInterface : public QAccessibleWidget
 {
 public:
-    explicit AnnouncerInterface(QWidget *announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    explicit AnnouncerInterface(QWidget *announcer) : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
 };
 
 // A label's plain text through the text interface, read-only and focusable.
@@ -271,7 +273,8 @@ void announce(QWidget *window, const QString &text)
 {
     if (text.isEmpty())
         return;
-    QWidget *announcer = window->findChild<QWidget *>(QStringLiteral("answerAnnouncer"), Qt::FindDirectChildrenOnly);
+    QWidget *announcer =
+        window->findChild<QWidget *>(QStringLiteral("answerAnnouncer"), Qt::FindDirectChildrenOnly);
     if (!announcer) {
         installFactoryOnce();
         announcer = new AnswerAnnouncer(window);

@@ -450,33 +450,37 @@ void TestAccessibility::debtBarIsDescribed()
 void TestAccessibility::tabOrderFollowsTheLayout_data()
 {
     // Top to bottom, left to right: the entries in the order they stand, then what
-    // computes (a button or the group of options), then Clear and Close.
+    // computes (a button or the group of options), then Clear and Close, then the
+    // answers, top to bottom and left to right.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("chain");
     const auto row = [](const char *name, const char *chain) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(chain).split(u' ');
     };
-    row("Amour", "txtMonth txtYear txtInterest txtPrinciple cmdCalculate cmdClear cmdExit");
-    row("Form31", "Text1 Option1 Command2 Command1");
-    row("Liquid", "Text1 Option1 Command1 Command2");
-    row("Form13", "Text1 Option1 Command2 Command1");
-    row("Form9", "Text1 Option1 Command2 Command1");
-    row("Form1", "Text1 Text2 Command1 Command3 Command2");
-    row("Form12", "Text1 Text2 Text3 Text4 Command1 Command3 Command2");
-    // Two columns of entries: each from top to bottom, the left one first.
-    row("Form5", "Text1 Text2 Text3 Text4 Text6 Text5 Text7 Command1 Command3 Command2");
+    row("Amour", "txtMonth txtYear txtInterest txtPrinciple cmdCalculate cmdClear cmdExit "
+                 "lblNumPay2 lblMonthlyPay lblTotalInterest lblTotalDue");
+    row("Form31", "Text1 Option1 Command2 Command1 Label2");
+    row("Liquid", "Text1 Option1 Command1 Command2 Label3");
+    row("Form13", "Text1 Option1 Command2 Command1 Label2");
+    row("Form9", "Text1 Option1 Command2 Command1 Label4 Label5");
+    row("Form1", "Text1 Text2 Command1 Command3 Command2 Label5 Label6");
+    row("Form12", "Text1 Text2 Text3 Text4 Command1 Command3 Command2 Label1");
+    // Two columns of entries: each from top to bottom, the left one first; the "(Help)"
+    // link after the field it explains.
+    row("Form5", "Text1 Text2 Text3 Text4 Text6 Text5 Label11 Text7 Command1 Command3 Command2 "
+                 "Label13 Label12 Label14");
     row("Dialog", "OKButton");
-    row("danger", "Text1 Text2 Command1 Command3 Command2");
-    row("Form11", "Text1 Text2 Command2 Command3 Command1");
-    row("frmBinary", "Text1 Command1 Command3 Command2");
-    row("frmPrime", "Text1 Command1 Command2 Command3");
+    row("danger", "Text1 Text2 Command1 Command3 Command2 debtBar");
+    row("Form11", "Text1 Text2 Command2 Command3 Command1 Label3");
+    row("frmBinary", "Text1 Command1 Command3 Command2 Label3");
+    row("frmPrime", "Text1 Command1 Command2 Command3 Label2");
     // The boxes stand around the drawing: angle A at the top, then c, a, B and b.
     row("Trig", "Text4 Text1 Text2 Text5 Text3 Command1 Command2 Command3");
     // The row of tabs that holds the current one, then that page.
     row("Form6", "SSTab1 Text14 Text15 Command4 Text16 Command7");
-    row("Form20", "Text1 Text2 Command1 Command3 Command2");
-    row("Form19", "Text1 Command1 Command3 Command2");
-    row("frmEvalTest", "Text1 cmdExec Command1 cmdClose");
+    row("Form20", "Text1 Text2 Command1 Command3 Command2 Label3");
+    row("Form19", "Text1 Command1 Command3 Command2 Label2");
+    row("frmEvalTest", "Text1 cmdExec Command1 cmdClose Label3");
     row("Pad", "Text1 Command3 Command4 Command5 Command6 Command7 Command8 Command9 Command10 Command11 "
                "Command13 Command12 Command2 Command14 Command1");
     row("frmHelp", "Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label19 Command1");

@@ -411,10 +411,12 @@ private slots:
         frame->showCentred();
         QApplication::setActiveWindow(frame.get());
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
-        QWidget *window = frame->openWindow(u"Amour"_s);
-        auto *first = new QLineEdit(window);
+        frame->openWindow(u"Amour"_s);
+        QWidget *window = frame->findChild<QWidget *>(u"Amour"_s);
+        QVERIFY(window);
+        auto *first = window->findChild<QLineEdit *>(); // the stand-in's own field
+        QVERIFY(first);
         auto *last = new QLineEdit(window);
-        first->show();
         last->show();
         QMdiSubWindow *child = subWindowOf(window);
         frame->workspace()->setActiveSubWindow(child);

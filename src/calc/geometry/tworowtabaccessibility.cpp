@@ -110,7 +110,8 @@ public:
         if (child->object() && child->object() == pages())
             return tabs()->count();
         for (int index = 0; index < tabs()->count(); ++index) {
-            if (m_tabInterfaces.value(index) == QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child)))
+            if (m_tabInterfaces.value(index) ==
+                QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child)))
                 return index;
         }
         return -1;
@@ -132,7 +133,10 @@ public:
 
 private:
     TwoRowTabWidget *tabs() const { return static_cast<TwoRowTabWidget *>(widget()); }
-    QWidget *pages() const { return tabs()->findChild<QWidget *>(QStringLiteral("pages"), Qt::FindDirectChildrenOnly); }
+    QWidget *pages() const
+    {
+        return tabs()->findChild<QWidget *>(QStringLiteral("pages"), Qt::FindDirectChildrenOnly);
+    }
 
     mutable QHash<int, QAccessible::Id> m_tabInterfaces;
 };
