@@ -8,15 +8,22 @@
 namespace
 {
 
-// A clickable label as a button or link: its caption as name, Press clicks it. Headings
-// keep the plain label's interface.
-class ClickableLabelInterface : public QAccessibleWidget
+// A clickable label as a button or link: its caption as name, Press clicks it. A
+// heading stays a plain label. Decided when asked, since a label becomes clickable
+// after it is made.
+class PanelLabelInterface : public QAccessibleWidget
 {
 public:
-    explicit ClickableLabelInterface(PanelLabel *label)
-        : QAccessibleWidget(label, label->isLink() ? QAccessible::Link : QAccessible::Button)
+    explicit PanelLabelInterface(PanelLabel *label) : QAccessibleWidget(label, QAccessible::StaticText)
     {
         addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (!label()->isClickable())
+            return QAccessible::StaticText;
+        return label()->isLink() ? QAccessible::Link : QAccessible::Button;
     }
 
     QString text(QAccessible::Text type) const override
@@ -29,11 +36,13 @@ public:
 
     QStringList actionNames() const override
     {
+        if (!label()->isClickable())
+            return QAccessibleWidget::actionNames();
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
     void doAction(const QString &actionName) override
     {
-        if (actionName != pressAction()) {
+        if (actionName != pressAction() || !label()->isClickable()) {
             QAccessibleWidget::doAction(actionName);
             return;
         }
@@ -45,11 +54,11 @@ private:
     PanelLabel *label() const { return static_cast<PanelLabel *>(widget()); }
 };
 
-QAccessibleInterface *clickableLabelInterface(const QString &className, QObject *object)
+QAccessibleInterface *panelLabelInterface(const QString &className, QObject *object)
 {
     auto *label = qobject_cast<PanelLabel *>(object);
-    if (className == QLatin1String("PanelLabel") && label && label->isClickable())
-        return new ClickableLabelInterface(label);
+    if (className == QLatin1String("PanelLabel") && label)
+        return new PanelLabelInterface(label);
     return nullptr;
 }
 
@@ -58,7 +67,7 @@ QAccessibleInterface *clickableLabelInterface(const QString &className, QObject 
 PanelLabel::PanelLabel(QWidget *parent) : QLabel(parent)
 {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(clickableLabelInterface);
+        QAccessible::installFactory(panelLabelInterface);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -71,11 +80,6 @@ void PanelLabel::setClickable(bool clickable)
     // Reached with Tab and pressed with Space or Enter, as a button is; a mouse click
     // leaves the focus where it was.
     setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
-    // An interface made before would keep presenting it as it was.
-    if (QAccessible::isActive()) {
-        if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(this))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    }
 }
 
 void PanelLabel::setBordered(bool bordered)

@@ -423,14 +423,18 @@ private slots:
         last->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), last);
 
-        QList<QWidget *> focused;
-        connect(qApp, &QApplication::focusChanged, this,
-                [&focused](QWidget *, QWidget *now) { focused << now; });
+        first->setObjectName(u"first"_s);
+        last->setObjectName(u"last"_s);
+        QStringList focused; // every widget that had the focus on the way
+        connect(qApp, &QApplication::focusChanged, this, [&focused](QWidget *, QWidget *now) {
+            focused << (now ? QString::fromLatin1(now->metaObject()->className()) + u' ' + now->objectName()
+                            : u"none"_s);
+        });
         QTest::keyClick(last, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), first);
         QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), last);
-        QCOMPARE(focused, (QList<QWidget *>{first, last}));
+        QCOMPARE(focused, (QStringList{u"QLineEdit first"_s, u"QLineEdit last"_s}));
     }
 
     void closeAllClosesChildrenAndShowsTheRootPanelAnew()
