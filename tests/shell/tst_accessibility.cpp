@@ -548,6 +548,11 @@ void TestAccessibility::helpTopicsAndPanelLinksWorkFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "Features"
     QVERIFY(labelOf(help, u"Label12"_s)->isVisible());
     QVERIFY(!labelOf(help, u"Label13"_s)->isVisible());
+    // A topic is a button that tools can press.
+    QAccessibleInterface *topic = QAccessible::queryAccessibleInterface(labelOf(help, u"Label5"_s));
+    QCOMPARE(topic->role(), QAccessible::Button);
+    topic->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(labelOf(help, u"Label13"_s)->isVisible());
 
     QWidget *panel = open(u"frmBar"_s);
     QVERIFY(panel);
@@ -555,6 +560,10 @@ void TestAccessibility::helpTopicsAndPanelLinksWorkFromTheKeyboard()
     QVERIFY(first && panel->isAncestorOf(first));
     QTest::keyClick(first, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(m_frame.opened.size(), 1);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(first);
+    QCOMPARE(button->role(), QAccessible::Button);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(m_frame.opened.size(), 2);
 }
 
 // The tab control of Area is one stop and one list: the focus starts on it, the keys

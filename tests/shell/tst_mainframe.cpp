@@ -426,7 +426,8 @@ private slots:
         first->setObjectName(u"first"_s);
         last->setObjectName(u"last"_s);
         QStringList focused; // every widget that had the focus on the way
-        connect(qApp, &QApplication::focusChanged, this, [&focused](QWidget *, QWidget *now) {
+        QObject watcher; // ends the watch whenever the test returns
+        connect(qApp, &QApplication::focusChanged, &watcher, [&focused](QWidget *, QWidget *now) {
             focused << (now ? QString::fromLatin1(now->metaObject()->className()) + u' ' + now->objectName()
                             : u"none"_s);
         });
@@ -434,7 +435,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), first);
         QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), last);
-        QCOMPARE(focused, (QStringList{u"QLineEdit first"_s, u"QLineEdit last"_s}));
+        QCOMPARE(focused.join(u", "_s), u"QLineEdit first, QLineEdit last"_s);
     }
 
     void closeAllClosesChildrenAndShowsTheRootPanelAnew()
