@@ -33,9 +33,17 @@ bool ChildWindow::focusNextPrevChild(bool next)
     const QWidget *to = nextTabStop(from, next, this);
     if (to && widget()->isAncestorOf(to))
         return QMdiSubWindow::focusNextPrevChild(next);
-    // Past the last control (or before the first): round to the other end of this window.
-    QWidget *other = nextTabStop(this, next, this);
-    if (!other || !widget()->isAncestorOf(other))
+    // Past the last control (or before the first): round to the other end of this window,
+    // its first or last stop in the focus chain.
+    QWidget *other = nullptr;
+    for (QWidget *each = widget()->nextInFocusChain(); each != widget() && widget()->isAncestorOf(each);
+         each = each->nextInFocusChain()) {
+        if (isTabStop(each, this))
+            other = each;
+        if (other && next)
+            break;
+    }
+    if (!other)
         return QMdiSubWindow::focusNextPrevChild(next);
     other->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
