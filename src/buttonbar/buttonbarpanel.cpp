@@ -107,6 +107,7 @@ PanelLabel *ButtonBarPanel::addEntry(const PanelEntry &entry)
         break;
     case PanelEntryKind::Link:
     case PanelEntryKind::CurrencyLink:
+        label->setLink(true);
         label->setClickable(true);
         label->setCursor(handCursor());
         connect(label, &PanelLabel::clicked, this, [this, entry] { clickLink(entry); });

@@ -1,11 +1,76 @@
 #include "buttonbar/panellabel.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace
+{
+
+// A clickable label as a button or link: its caption as name, Press clicks it. A
+// heading stays a plain label. Decided when asked, since a label becomes clickable
+// after it is made.
+class PanelLabelInterface : public QAccessibleWidget
+{
+public:
+    explicit PanelLabelInterface(PanelLabel *label) : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (!label()->isClickable())
+            return QAccessible::StaticText;
+        return label()->isLink() ? QAccessible::Link : QAccessible::Button;
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        QString text = QAccessibleWidget::text(type);
+        if (type == QAccessible::Name && text.isEmpty())
+            text = label()->text().remove(QLatin1Char('&'));
+        return text;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!label()->isClickable())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction() || !label()->isClickable()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // Later, as a click would: the click may close the window that holds the label.
+        QMetaObject::invokeMethod(label(), &PanelLabel::clicked, Qt::QueuedConnection);
+    }
+
+private:
+    PanelLabel *label() const { return static_cast<PanelLabel *>(widget()); }
+};
+
+QAccessibleInterface *panelLabelInterface(const QString &className, QObject *object)
+{
+    auto *label = qobject_cast<PanelLabel *>(object);
+    if (className == QLatin1String("PanelLabel") && label)
+        return new PanelLabelInterface(label);
+    return nullptr;
+}
+
+} // namespace
+
 PanelLabel::PanelLabel(QWidget *parent) : QLabel(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(panelLabelInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setTextFormat(Qt::PlainText);
 }
 

@@ -4,7 +4,8 @@
 
 // A label of a button bar panel. The panels are made of labels only; this one also
 // reports a click (press and release on the label, or Space or Enter while it has the
-// keyboard focus) and the pointer coming over it.
+// keyboard focus) and the pointer coming over it. To assistive tools a clickable one is
+// a push button (or a link) with a Press action that clicks it.
 class PanelLabel : public QLabel
 {
     Q_OBJECT
@@ -14,6 +15,10 @@ public:
 
     // When false (headings), mouse presses fall through to the panel and nothing is reported.
     void setClickable(bool clickable);
+    bool isClickable() const { return m_clickable; }
+    // A clickable label that reads as a link rather than a button.
+    void setLink(bool link) { m_link = link; }
+    bool isLink() const { return m_link; }
     // The thin single border of buttons and headings: always black, whatever the text colour.
     void setBordered(bool bordered);
     bool isBordered() const { return m_bordered; }
@@ -33,4 +38,5 @@ private:
     bool m_clickable = false;
     bool m_pressed = false;
     bool m_bordered = false;
+    bool m_link = false;
 };

@@ -4,6 +4,7 @@
 
 #include "extras/answeractions.h"
 #include "extras/taperecording.h"
+#include "suite/answeraccessibility.h"
 #include "engines/evalfunc.h"
 
 #include <QIcon>
@@ -77,6 +78,8 @@ void EquationsWindow::calculate()
 {
     calcwindow::TapeCapture capture(this);
     calcwindow::showAnswer(ui->Label3, EvalFunc::Evaluate(ui->Text1->text()));
+    if (!ui->Label3->text().isEmpty())
+        answeraccess::announce(this, ui->Label3->accessibleName() + QLatin1Char(' ') + ui->Label3->text());
     capture.finish(QStringList{ui->Label3->objectName()}, std::nullopt);
     ui->Text1->setFocus(Qt::OtherFocusReason);
 }

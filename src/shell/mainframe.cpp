@@ -99,8 +99,11 @@ void MainFrame::createMenus()
     for (const framemenus::Menu &menuData : framemenus::menuBar()) {
         if (menuData.entries.isEmpty()) {
             // A blank entry: an action of the menu bar itself, which opens no (empty)
-            // popup when chosen and is connected to nothing.
-            menuBar()->addAction(menuData.caption)->setObjectName(menuData.objectName);
+            // popup when chosen and is connected to nothing. Disabled, so that the
+            // keyboard passes it by instead of stopping at a gap with nothing to say.
+            QAction *blank = menuBar()->addAction(menuData.caption);
+            blank->setObjectName(menuData.objectName);
+            blank->setEnabled(false);
             continue;
         }
         QMenu *menu = menuBar()->addMenu(menuData.caption);

@@ -1,6 +1,7 @@
 #include "shell/windowopener.h"
 
 #include "shell/besideframe.h"
+#include "shell/childwindow.h"
 #include "suite/twips.h"
 
 #include <QApplication>
@@ -136,7 +137,7 @@ void WindowOpener::placeBesideFrame(QWidget *window) const
 
 QMdiSubWindow *WindowOpener::addChild(QWidget *window, const WindowEntry &entry)
 {
-    auto *child = new QMdiSubWindow(m_workspace, subWindowFlags(entry.kind));
+    auto *child = new ChildWindow(m_workspace, subWindowFlags(entry.kind));
     // Named after its window but not alike, so that findChild(name) finds the window.
     child->setObjectName(entry.name + QStringLiteral("SubWindow"));
     child->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,7 @@
 #include "extras/answeractions.h"
 #include "extras/entryreading.h"
 #include "extras/taperecording.h"
+#include "suite/answeraccessibility.h"
 #include "suite/neutralframe.h"
 #include "suite/twips.h"
 
@@ -169,6 +170,7 @@ void makeAnswer(QLabel *answer, Border border, Weight weight)
     if (border == Border::Single)
         setSingleBorder(answer);
     answer->setProperty(answerProperty, true);
+    answeraccess::presentAsReadOnlyText(answer);
     offerAnswerActions(answer);
 }
 
@@ -184,10 +186,9 @@ void nameAnswer(QLabel *answer, const QLabel *caption)
 
 void showAnswer(QLabel *answer, const QString &text)
 {
+    const QString before = answer->text();
     answer->setText(text);
-    // A label with an accessible name of its own reports no change of its text, so the
-    // text goes into the description, whose change is reported (DescriptionChanged).
-    answer->setAccessibleDescription(text);
+    answeraccess::reportTextChange(answer, before);
 }
 
 void makeFrameBox(QLabel *box)
@@ -310,16 +311,28 @@ void applyComputation(QWidget *window, const Computation &computation)
 {
     TapeCapture capture(window);
     QStringList written;
+    QList<QWidget *> targets; // each once, in the order first written
     for (const Write &write : computation.writes) {
         written << write.target;
-        QObject *target = window->findChild<QObject *>(write.target);
+        QWidget *target = window->findChild<QWidget *>(write.target);
         if (auto *label = qobject_cast<QLabel *>(target))
             showAnswer(label, write.text);
         else if (auto *entry = qobject_cast<QLineEdit *>(target))
             entry->setText(write.text);
         else
             qWarning("applyComputation: no label or entry field named %s", qUtf8Printable(write.target));
+        if (target && !targets.contains(target))
+            targets << target;
     }
+    // What assistive tools speak: each field with its final text ("Monthly Payment $733.76"),
+    // not the intermediate texts a step reads back.
+    QStringList spoken;
+    for (const QWidget *target : std::as_const(targets)) {
+        const QString text = shownText(target);
+        if (!text.isEmpty())
+            spoken << (target->accessibleName().isEmpty() ? text : target->accessibleName() + QLatin1Char(' ') + text);
+    }
+    answeraccess::announce(window, spoken.join(QStringLiteral(", ")));
     capture.finish(written, computation.failure);
     if (computation.failure)
         reportFailure(window, *computation.failure);

@@ -91,15 +91,15 @@ QFont suiteFont(Weight weight, const QString &family = QStringLiteral("MS Sans S
 // A field caption: dark red, transparent, bold unless the window says otherwise.
 void makeCaption(QLabel *caption, Weight weight = Weight::Bold);
 // An answer box: navy, transparent, plain text the user can select and copy but not
-// edit, not a drop target. In the frame it also offers the answer actions
-// (answeractions.h).
+// edit, not a drop target; a read-only text box in the Tab order to assistive tools.
+// In the frame it also offers the answer actions (answeractions.h).
 void makeAnswer(QLabel *answer, Border border, Weight weight = Weight::Bold);
 // Names an answer for assistive tools by its visible caption (without the '&' of a
 // shortcut), or by the nearest text that says what it shows where it has no caption.
 void nameAnswer(QLabel *answer, const QString &caption);
 void nameAnswer(QLabel *answer, const QLabel *caption);
-// Shows a new answer (empty to clear it) and announces it to assistive tools: the answer
-// keeps its caption as its accessible name and carries its text as its description.
+// Shows a new answer (empty to clear it) and tells assistive tools of its new text (as a
+// text box's); the answer keeps its caption as its accessible name.
 void showAnswer(QLabel *answer, const QString &text);
 // A frame box: an empty bordered rectangle drawn behind a group of controls; it takes
 // no clicks, so the controls inside it stay usable.
@@ -137,8 +137,8 @@ void unchooseOptions(QButtonGroup *group);
 void clearEntriesAndAnswers(QWidget *window);
 
 // Applies the writes in order (each to the label or entry field of that objectName),
-// adds the computation to the tape (taperecording.h), then reports the failure, if
-// any, with reportFailure().
+// announces them to assistive tools, adds the computation to the tape
+// (taperecording.h), then reports the failure, if any, with reportFailure().
 void applyComputation(QWidget *window, const Computation &computation);
 
 // Opens a warning titled "Quorvi" (or `title`) with the failure's message over the

@@ -6,6 +6,7 @@
 #include "suite/calculatorwindow.h"
 #include "suite/twips.h"
 #include "tools/helptopics.h"
+#include "tools/windowrole.h"
 
 #include <QIcon>
 
@@ -30,6 +31,7 @@ void fill(QWidget *widget, const QColor &colour)
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmHelp>())
 {
     ui->setupUi(this);
+    presentAsWindow(this);
     // Fixed single border: minimise and close boxes, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

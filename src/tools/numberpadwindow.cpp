@@ -4,6 +4,7 @@
 
 #include "suite/calculatorwindow.h"
 #include "suite/twips.h"
+#include "tools/windowrole.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -12,6 +13,7 @@
 NumberPadWindow::NumberPadWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Pad>())
 {
     ui->setupUi(this);
+    presentAsWindow(this);
     // A fixed tool window (small title bar, close box only, not in the task bar) kept
     // above all others. The flags are set before the first show, so keeping it on top
     // never moves or resizes it.

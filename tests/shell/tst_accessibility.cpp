@@ -2,6 +2,7 @@
 // control is called, what is announced when an answer changes, where Tab goes and
 // whether the keyboard focus can be seen. Assistive tools reach the program through
 // QAccessible; the tests read the same interfaces and catch the same events.
+#include "calc/geometry/tworowtabwidget.h"
 #include "core/numbers/regionalsettings.h"
 #include "shell/windowcatalog.h"
 #include "support/calculatorwindowtesting.h"
@@ -35,6 +36,8 @@ namespace
 struct Announcement {
     const QObject *object;
     QAccessible::Event type;
+    QString name; // of an object shown: what a screen reader speaks of a notification
+    int child = -1;
 };
 
 // What the platform would have passed on to assistive tools, in order.
@@ -42,7 +45,10 @@ QList<Announcement> announcements;
 
 void recordAnnouncement(QAccessibleEvent *event)
 {
-    announcements.append({event->object(), event->type()});
+    QString name;
+    if (event->type() == QAccessible::ObjectShow && event->accessibleInterface())
+        name = event->accessibleInterface()->text(QAccessible::Name);
+    announcements.append({event->object(), event->type(), name, event->child()});
 }
 
 bool announced(const QObject *object, std::initializer_list<QAccessible::Event> types)
@@ -102,6 +108,21 @@ QStringList tabChain(QWidget *window)
     return names;
 }
 
+// The text an assistive tool reads through the text interface, or a null string.
+QString textInterfaceText(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    QAccessibleTextInterface *text = interface ? interface->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// The window's notification object that speaks new answers, if it has spoken yet.
+QAccessibleInterface *announcer(const QWidget *window)
+{
+    QWidget *announcer = window->findChild<QWidget *>(u"answerAnnouncer"_s, Qt::FindDirectChildrenOnly);
+    return announcer ? QAccessible::queryAccessibleInterface(announcer) : nullptr;
+}
+
 // What a window shows in a control, as far as answers go.
 QString shownText(const QWidget *widget)
 {
@@ -113,8 +134,8 @@ QString shownText(const QWidget *widget)
 }
 
 // Each control whose text differs from `before` has told assistive tools: an answer
-// label by a new description that holds its text, a text box by its own text events,
-// anything else (a bar) by a new description. Counts the changed controls.
+// label and a text box by their text events (an answer label reads as a text box), a
+// bar by a new description. Counts the changed controls.
 void checkChangesAnnounced(const QList<QWidget *> &widgets, const QHash<const QWidget *, QString> &before,
                            int *changed)
 {
@@ -124,8 +145,8 @@ void checkChangesAnnounced(const QList<QWidget *> &widgets, const QHash<const QW
             continue;
         ++*changed;
         if (isAnswerLabel(widget)) {
-            QCOMPARE(accessibleText(widget, QAccessible::Description), shownText(widget));
-            QVERIFY2(announced(widget, {QAccessible::DescriptionChanged}), what);
+            QCOMPARE(textInterfaceText(widget), shownText(widget));
+            QVERIFY2(announced(widget, {QAccessible::TextUpdated}), what);
         } else if (qobject_cast<QLineEdit *>(widget)) {
             QVERIFY2(announced(widget, {QAccessible::TextInserted, QAccessible::TextRemoved,
                                         QAccessible::TextUpdated}),
@@ -134,6 +155,38 @@ void checkChangesAnnounced(const QList<QWidget *> &widgets, const QHash<const QW
             QVERIFY2(announced(widget, {QAccessible::DescriptionChanged}), what);
         }
     }
+}
+
+// After a computation, the window's notification object was shown again (what makes a
+// screen reader speak it), and its name holds each answer that changed to a non-empty
+// text, with its caption. Typing by buttons (the NumberPad) is no computation.
+void checkSpoken(const QWidget *window, const QList<QWidget *> &widgets,
+                 const QHash<const QWidget *, QString> &before)
+{
+    QStringList answers;
+    bool computed = false;
+    for (const QWidget *widget : widgets) {
+        const QString now = shownText(widget);
+        const auto *box = qobject_cast<const QLineEdit *>(widget);
+        if (now == before.value(widget) || now.isEmpty() || !(isAnswerLabel(widget) || box))
+            continue;
+        computed = computed || isAnswerLabel(widget) || box->isReadOnly();
+        answers << widget->accessibleName() + u' ' + now;
+    }
+    if (!computed)
+        return;
+    QAccessibleInterface *notification = announcer(window);
+    QVERIFY2(notification, "no answer was announced");
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QVERIFY(!notification->state().invisible);
+    QStringList spokenNames;
+    for (const Announcement &each : std::as_const(announcements)) {
+        if (each.object == notification->object() && each.type == QAccessible::ObjectShow)
+            spokenNames << each.name;
+    }
+    const QString name = spokenNames.join(u" / "_s);
+    for (const QString &answer : std::as_const(answers))
+        QVERIFY2(name.contains(answer), qPrintable(name + u" lacks "_s + answer));
 }
 
 bool isActionButton(const QAbstractButton *button)
@@ -163,6 +216,8 @@ private slots:
     void keyboardFocusIsVisible_data();
     void keyboardFocusIsVisible();
     void helpTopicsAndPanelLinksWorkFromTheKeyboard();
+    void areaTabsAreOneListFromTheKeyboard();
+    void autoCostsHelpFromTheKeyboard();
 
 private:
     void addWindowRows(std::initializer_list<WindowKind> kinds);
@@ -245,23 +300,44 @@ void TestAccessibility::controlsAreNamedByTheirCaptions()
             const QString caption = visibleCaptionOf(window, entry);
             if (!caption.isEmpty())
                 QVERIFY2(caption.startsWith(accessibleName), qPrintable(accessibleName + u" / "_s + caption));
-        } else if (auto *link = qobject_cast<QLabel *>(widget); link && link->focusPolicy() & Qt::TabFocus) {
-            // Links and buttons made of labels (the panels, the Help topics).
-            QCOMPARE(accessibleName, spoken(link->text()));
-            QVERIFY2(!accessibleName.isEmpty(), what);
         } else if (isAnswerLabel(widget)) {
+            // A read-only text box in the Tab order: its caption as name, its value as text.
+            QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(!accessibleName.isEmpty(), what);
-            QCOMPARE(accessibleText(widget, QAccessible::Description), static_cast<QLabel *>(widget)->text());
+            QCOMPARE(answer->role(), QAccessible::EditableText);
+            QVERIFY2(answer->state().readOnly && !answer->state().editable && answer->state().focusable, what);
+            QVERIFY2(widget->focusPolicy() & Qt::TabFocus, what);
+            QCOMPARE(textInterfaceText(widget), static_cast<QLabel *>(widget)->text());
+            QVERIFY2(accessibleText(widget, QAccessible::Description).isEmpty(), what);
+        } else if (auto *link = qobject_cast<QLabel *>(widget); link && link->focusPolicy() & Qt::TabFocus) {
+            // Links and buttons made of labels (the panels, the Help topics, Auto Costs'
+            // "(Help)"), pressed through the action interface.
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(widget);
+            if (accessibleName != u"Years Owned Help"_s)
+                QCOMPARE(accessibleName, spoken(link->text()));
+            QVERIFY2(!accessibleName.isEmpty(), what);
+            QVERIFY2(button->role() == QAccessible::Button || button->role() == QAccessible::Link, what);
+            QVERIFY2(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                     what);
         } else if (qobject_cast<QComboBox *>(widget)) {
             QVERIFY2(!accessibleName.isEmpty(), what);
-        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
-            // The tabs come first among the row's children, before its scroll arrows.
-            QAccessibleInterface *row = QAccessible::queryAccessibleInterface(tabs);
-            QVERIFY(row->childCount() >= tabs->count());
+        } else if (auto *tabs = qobject_cast<TwoRowTabWidget *>(widget)) {
+            // One list of all the tabs, whatever row they stand in, exactly one selected.
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(tabs);
+            QCOMPARE(list->role(), QAccessible::PageTabList);
+            QCOMPARE(list->childCount(), tabs->count() + 1); // the tabs, then the pages
+            int selected = 0;
             for (int tab = 0; tab < tabs->count(); ++tab) {
-                QCOMPARE(row->child(tab)->role(), QAccessible::PageTab);
-                QCOMPARE(row->child(tab)->text(QAccessible::Name), spoken(tabs->tabText(tab)));
+                QAccessibleInterface *child = list->child(tab);
+                QCOMPARE(child->role(), QAccessible::PageTab);
+                QCOMPARE(child->text(QAccessible::Name), spoken(tabs->tabText(tab)));
+                QCOMPARE(child->parent()->object(), tabs);
+                QCOMPARE(list->indexOfChild(child), tab);
+                if (child->state().selected)
+                    ++selected;
             }
+            QCOMPARE(selected, 1);
+            QVERIFY(list->child(tabs->currentIndex())->state().selected);
         }
     }
 }
@@ -307,6 +383,9 @@ void TestAccessibility::newAnswersAreAnnounced()
     checkChangesAnnounced(widgets, before, &changed);
     if (QTest::currentTestFailed())
         return;
+    checkSpoken(window, widgets, before);
+    if (QTest::currentTestFailed())
+        return;
     if (changed == 0) {
         // A window that solves for its empty boxes (the right triangle) needs two known:
         // the first two in the tab order keep their 3.
@@ -322,6 +401,7 @@ void TestAccessibility::newAnswersAreAnnounced()
         for (QAbstractButton *action : std::as_const(actions))
             action->click();
         checkChangesAnnounced(widgets, before, &changed);
+        checkSpoken(window, widgets, before);
     }
     QVERIFY2(changed > 0, "nothing changed");
 
@@ -337,7 +417,7 @@ void TestAccessibility::newAnswersAreAnnounced()
             return;
         for (QWidget *widget : widgets) {
             if (isAnswerLabel(widget))
-                QVERIFY(accessibleText(widget, QAccessible::Description).isEmpty());
+                QVERIFY(textInterfaceText(widget).isEmpty());
         }
     }
 }
@@ -356,38 +436,51 @@ void TestAccessibility::debtBarIsDescribed()
     clickButton(window, u"Command1"_s);
     QCOMPARE(accessibleText(bar, QAccessible::Description), u"2 of 10 segments shown: Safe Level."_s);
     QVERIFY(announced(bar, {QAccessible::DescriptionChanged}));
+
+    // One object with a value, its shapes hidden; the computation is spoken.
+    QAccessibleInterface *level = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(level->role(), QAccessible::ProgressBar);
+    QCOMPARE(level->childCount(), 0);
+    QCOMPARE(level->valueInterface()->currentValue().toInt(), 2);
+    QCOMPARE(level->valueInterface()->maximumValue().toInt(), 10);
+    QVERIFY(announced(bar, {QAccessible::ValueChanged}));
+    QCOMPARE(announcer(window)->text(QAccessible::Name), u"Debt level 2 of 10 segments shown: Safe Level."_s);
 }
 
 void TestAccessibility::tabOrderFollowsTheLayout_data()
 {
     // Top to bottom, left to right: the entries in the order they stand, then what
-    // computes (a button or the group of options), then Clear and Close.
+    // computes (a button or the group of options), then Clear and Close, then the
+    // answers, top to bottom and left to right.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("chain");
     const auto row = [](const char *name, const char *chain) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(chain).split(u' ');
     };
-    row("Amour", "txtMonth txtYear txtInterest txtPrinciple cmdCalculate cmdClear cmdExit");
-    row("Form31", "Text1 Option1 Command2 Command1");
-    row("Liquid", "Text1 Option1 Command1 Command2");
-    row("Form13", "Text1 Option1 Command2 Command1");
-    row("Form9", "Text1 Option1 Command2 Command1");
-    row("Form1", "Text1 Text2 Command1 Command3 Command2");
-    row("Form12", "Text1 Text2 Text3 Text4 Command1 Command3 Command2");
-    // Two columns of entries: each from top to bottom, the left one first.
-    row("Form5", "Text1 Text2 Text3 Text4 Text6 Text5 Text7 Command1 Command3 Command2");
+    row("Amour", "txtMonth txtYear txtInterest txtPrinciple cmdCalculate cmdClear cmdExit "
+                 "lblNumPay2 lblMonthlyPay lblTotalInterest lblTotalDue");
+    row("Form31", "Text1 Option1 Command2 Command1 Label2");
+    row("Liquid", "Text1 Option1 Command1 Command2 Label3");
+    row("Form13", "Text1 Option1 Command2 Command1 Label2");
+    row("Form9", "Text1 Option1 Command2 Command1 Label4 Label5");
+    row("Form1", "Text1 Text2 Command1 Command3 Command2 Label5 Label6");
+    row("Form12", "Text1 Text2 Text3 Text4 Command1 Command3 Command2 Label1");
+    // Two columns of entries: each from top to bottom, the left one first; the "(Help)"
+    // link after the field it explains.
+    row("Form5", "Text1 Text2 Text3 Text4 Text6 Text5 Label11 Text7 Command1 Command3 Command2 "
+                 "Label13 Label12 Label14");
     row("Dialog", "OKButton");
-    row("danger", "Text1 Text2 Command1 Command3 Command2");
-    row("Form11", "Text1 Text2 Command2 Command3 Command1");
-    row("frmBinary", "Text1 Command1 Command3 Command2");
-    row("frmPrime", "Text1 Command1 Command2 Command3");
+    row("danger", "Text1 Text2 Command1 Command3 Command2 debtBar");
+    row("Form11", "Text1 Text2 Command2 Command3 Command1 Label3");
+    row("frmBinary", "Text1 Command1 Command3 Command2 Label3");
+    row("frmPrime", "Text1 Command1 Command2 Command3 Label2");
     // The boxes stand around the drawing: angle A at the top, then c, a, B and b.
     row("Trig", "Text4 Text1 Text2 Text5 Text3 Command1 Command2 Command3");
     // The row of tabs that holds the current one, then that page.
-    row("Form6", "tabRow2 Text14 Text15 Command4 Text16 Command7");
-    row("Form20", "Text1 Text2 Command1 Command3 Command2");
-    row("Form19", "Text1 Command1 Command3 Command2");
-    row("frmEvalTest", "Text1 cmdExec Command1 cmdClose");
+    row("Form6", "SSTab1 Text14 Text15 Command4 Text16 Command7");
+    row("Form20", "Text1 Text2 Command1 Command3 Command2 Label3");
+    row("Form19", "Text1 Command1 Command3 Command2 Label2");
+    row("frmEvalTest", "Text1 cmdExec Command1 cmdClose Label3");
     row("Pad", "Text1 Command3 Command4 Command5 Command6 Command7 Command8 Command9 Command10 Command11 "
                "Command13 Command12 Command2 Command14 Command1");
     row("frmHelp", "Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label19 Command1");
@@ -400,7 +493,7 @@ void TestAccessibility::tabOrderFollowsTheLayout()
     QWidget *window = open(name);
     QVERIFY(window);
 
-    QCOMPARE(tabChain(window), chain);
+    QCOMPARE(tabChain(window).join(u' '), chain.join(u' ')); // a difference reads at a glance
     // Every control that takes the focus from Tab is on the way (an exclusive group of
     // options is one stop, the chosen option or else the first).
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
@@ -455,6 +548,11 @@ void TestAccessibility::helpTopicsAndPanelLinksWorkFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "Features"
     QVERIFY(labelOf(help, u"Label12"_s)->isVisible());
     QVERIFY(!labelOf(help, u"Label13"_s)->isVisible());
+    // A topic is a button that tools can press.
+    QAccessibleInterface *topic = QAccessible::queryAccessibleInterface(labelOf(help, u"Label5"_s));
+    QCOMPARE(topic->role(), QAccessible::Button);
+    topic->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(labelOf(help, u"Label13"_s)->isVisible());
 
     QWidget *panel = open(u"frmBar"_s);
     QVERIFY(panel);
@@ -462,6 +560,81 @@ void TestAccessibility::helpTopicsAndPanelLinksWorkFromTheKeyboard()
     QVERIFY(first && panel->isAncestorOf(first));
     QTest::keyClick(first, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(m_frame.opened.size(), 1);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(first);
+    QCOMPARE(button->role(), QAccessible::Button);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(m_frame.opened.size(), 2);
+}
+
+// The tab control of Area is one stop and one list: the focus starts on it, the keys
+// move through all six tabs, and assistive tools hear the tab that became current.
+void TestAccessibility::areaTabsAreOneListFromTheKeyboard()
+{
+    QWidget *window = open(u"Form6"_s);
+    QVERIFY(window);
+    auto *tabs = window->findChild<TwoRowTabWidget *>(u"SSTab1"_s);
+    QCOMPARE(QApplication::focusWidget(), tabs);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(tabs);
+    const auto focusedTab = [&] {
+        for (auto each = announcements.crbegin(); each != announcements.crend(); ++each) {
+            if (each->type == QAccessible::Focus)
+                return each->object == tabs ? each->child : -2;
+        }
+        return -3;
+    };
+    const auto selectedTabs = [&] {
+        QList<int> selected;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (list->child(tab)->state().selected)
+                selected << tab;
+        }
+        return selected;
+    };
+    QTRY_COMPARE(focusedTab(), 5); // after the control's own focus, the current tab's
+    QCOMPARE(list->focusChild(), list->child(5));
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int expected;
+    } steps[] = {{Qt::Key_PageDown, Qt::ControlModifier, 0},
+                 {Qt::Key_Right, Qt::NoModifier, 1},
+                 {Qt::Key_Down, Qt::NoModifier, 4},
+                 {Qt::Key_PageUp, Qt::ControlModifier, 3}};
+    for (const auto &step : steps) {
+        announcements.clear();
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        QCOMPARE(tabs->currentIndex(), step.expected);
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        QCOMPARE(selectedTabs(), QList<int>{step.expected});
+        QCOMPARE(focusedTab(), step.expected);
+        QVERIFY(list->child(step.expected)->state().focused);
+    }
+
+    // A tab's Press action chooses it, as a click does.
+    list->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabs->currentIndex(), 2);
+}
+
+void TestAccessibility::autoCostsHelpFromTheKeyboard()
+{
+    QWidget *window = open(u"Form5"_s);
+    QVERIFY(window);
+    QWidget *help = window->findChild<QWidget *>(u"Label11"_s);
+    QVERIFY(help->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(help);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), u"Years Owned Help"_s);
+
+    help->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help, Qt::Key_Space);
+    QCOMPARE(m_frame.opened, QStringList{u"Dialog"_s});
+    QTest::keyClick(help, Qt::Key_Return);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(m_frame.opened.size(), 3);
+    // F1 from any control of the window.
+    QTest::keyClick(entryOf(window, u"Text1"_s), Qt::Key_F1);
+    QCOMPARE(m_frame.opened.size(), 4);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -200,6 +200,7 @@ private slots:
             QVERIFY(blank);
             QVERIFY(!blank->menu());
             QVERIFY(blank->text().isEmpty());
+            QVERIFY(!blank->isEnabled()); // the keyboard passes it by
             blank->trigger();
             const QRect gap = frame->menuBar()->actionGeometry(blank);
             QVERIFY(gap.width() > 0 && gap.width() < 30); // a narrow empty gap
@@ -399,6 +400,42 @@ private slots:
         QVERIFY(!subWindowOf(pad));
         frame->openWindow(u"Pad"_s);
         QCOMPARE(m_calculatorsCreated, 3);
+    }
+
+    // Tab from a child window's last control to its first (and back) stays in the window
+    // and never puts the focus on the window's frame on the way, which assistive tools
+    // would announce each time round.
+    void tabGoesRoundInsideAChildWindow()
+    {
+        auto frame = makeFrame();
+        frame->showCentred();
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        frame->openWindow(u"Amour"_s);
+        QWidget *window = frame->findChild<QWidget *>(u"Amour"_s);
+        QVERIFY(window);
+        auto *first = window->findChild<QLineEdit *>(); // the stand-in's own field
+        QVERIFY(first);
+        auto *last = new QLineEdit(window);
+        last->show();
+        QMdiSubWindow *child = subWindowOf(window);
+        frame->workspace()->setActiveSubWindow(child);
+        last->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), last);
+
+        first->setObjectName(u"first"_s);
+        last->setObjectName(u"last"_s);
+        QStringList focused; // every widget that had the focus on the way
+        QObject watcher; // ends the watch whenever the test returns
+        connect(qApp, &QApplication::focusChanged, &watcher, [&focused](QWidget *, QWidget *now) {
+            focused << (now ? QString::fromLatin1(now->metaObject()->className()) + u' ' + now->objectName()
+                            : u"none"_s);
+        });
+        QTest::keyClick(last, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QCOMPARE(focused.join(u", "_s), u"QLineEdit first, QLineEdit last"_s);
     }
 
     void closeAllClosesChildrenAndShowsTheRootPanelAnew()

@@ -3,6 +3,9 @@
 // disagree with the page shown.
 #include "calc/geometry/tworowtabwidget.h"
 
+#include "calc/geometry/tworowtabaccessibility.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QStyleOptionTab>
@@ -10,8 +13,10 @@
 #include <QStylePainter>
 #include <QTabBar>
 
-// One row of tabs. A row that does not hold the current tab draws none as selected
-// and leaves the tab order, so the control stays a single stop.
+// One row of tabs. A row that does not hold the current tab draws none as selected.
+// The rows take no focus: the control itself is the one stop in the tab order and the
+// one tab list to assistive tools, and the row that holds the current tab shows the
+// control's focus on it.
 class TwoRowTabWidget::Row : public QTabBar
 {
 public:
@@ -20,6 +25,7 @@ public:
         setDrawBase(false); // the control draws one pane frame under all rows
         setExpanding(true);
         setUsesScrollButtons(false);
+        setFocusPolicy(Qt::NoFocus);
         setHoldsCurrent(false);
         // The wheel, for one, moves a row's own current tab.
         connect(this, &QTabBar::currentChanged, owner, [this](int place) { m_owner->chooseInRow(this, place); });
@@ -29,25 +35,21 @@ public:
     void setHoldsCurrent(bool holds)
     {
         m_holdsCurrent = holds;
-        setFocusPolicy(holds ? Qt::TabFocus : Qt::NoFocus);
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent *event) override
+    // As QTabBar paints a row without a base: the selected tab last, over its neighbours.
+    void paintEvent(QPaintEvent *) override
     {
-        if (m_holdsCurrent) {
-            QTabBar::paintEvent(event);
-            return;
-        }
         QStylePainter painter(this);
+        const int selected = m_holdsCurrent ? currentIndex() : -1;
         for (int place = 0; place < count(); ++place) {
-            QStyleOptionTab option;
-            initStyleOption(&option, place);
-            option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-            option.selectedPosition = QStyleOptionTab::NotAdjacent;
-            painter.drawControl(QStyle::CE_TabBarTab, option);
+            if (place != selected)
+                painter.drawControl(QStyle::CE_TabBarTab, tabOption(place));
         }
+        if (selected >= 0)
+            painter.drawControl(QStyle::CE_TabBarTab, tabOption(selected));
     }
 
     // A click on the tab this row last held must choose it again, although the row's
@@ -62,23 +64,36 @@ protected:
         QTabBar::mousePressEvent(event);
     }
 
-    void keyPressEvent(QKeyEvent *event) override
+private:
+    QStyleOptionTab tabOption(int place) const
     {
-        if (event->modifiers() == Qt::NoModifier && m_owner->stepFromRow(event->key()))
-            return;
-        QTabBar::keyPressEvent(event);
+        QStyleOptionTab option;
+        initStyleOption(&option, place);
+        if (m_holdsCurrent && place == currentIndex()) {
+            if (m_owner->hasFocus())
+                option.state |= QStyle::State_HasFocus;
+        } else {
+            option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            if (!m_holdsCurrent)
+                option.selectedPosition = QStyleOptionTab::NotAdjacent;
+        }
+        return option;
     }
 
-private:
     TwoRowTabWidget *m_owner;
     bool m_holdsCurrent = false;
 };
 
 TwoRowTabWidget::TwoRowTabWidget(QWidget *parent) : QWidget(parent), m_pages(new QStackedWidget(this))
 {
+    installTwoRowTabAccessibility();
+    setFocusPolicy(Qt::TabFocus);
     m_pages->setObjectName(QStringLiteral("pages"));
     connect(m_pages, &QStackedWidget::currentChanged, this, [this](int index) {
+        const int before = m_shownIndex;
+        m_shownIndex = index;
         showCurrentInRows();
+        reportCurrentTab(before, index);
         emit currentChanged(index);
     });
 }
@@ -178,9 +193,8 @@ void TwoRowTabWidget::paintEvent(QPaintEvent *)
     option.shape = QTabBar::RoundedNorth;
     option.rect = paneRect();
     option.tabBarSize = QSize(width(), option.rect.top());
-    // The pane opens under the selected tab only where that tab touches it.
-    const QTabBar *currentRow = rowOf(currentIndex());
-    if (currentRow && currentRow == m_rows.last()) {
+    // The pane opens under the selected tab, whose row stands next to it.
+    if (const QTabBar *currentRow = rowOf(currentIndex())) {
         option.selectedTabRect = currentRow->tabRect(placeInRow(currentIndex()));
         option.selectedTabRect.translate(currentRow->pos());
     }
@@ -189,6 +203,10 @@ void TwoRowTabWidget::paintEvent(QPaintEvent *)
 
 void TwoRowTabWidget::keyPressEvent(QKeyEvent *event)
 {
+    // The arrows only while the control itself has the focus, not when an entry on a
+    // page leaves them unused.
+    if (hasFocus() && event->modifiers() == Qt::NoModifier && stepFromRow(event->key()))
+        return;
     const bool control = event->modifiers() & Qt::ControlModifier;
     const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
     if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
@@ -206,8 +224,6 @@ TwoRowTabWidget::Row *TwoRowTabWidget::addRow()
     auto *row = new Row(this);
     row->setObjectName(QStringLiteral("tabRow%1").arg(m_rows.size() + 1));
     m_rows.append(row);
-    // The rows come first in the tab order, before the pages, whenever they are added.
-    setTabOrder(m_rows.size() > 1 ? static_cast<QWidget *>(m_rows.at(m_rows.size() - 2)) : this, row);
     row->show();
     return row;
 }
@@ -217,9 +233,14 @@ void TwoRowTabWidget::layOut()
     int rowHeight = 0;
     for (const Row *row : std::as_const(m_rows))
         rowHeight = std::max(rowHeight, row->sizeHint().height());
-    for (int index = 0; index < m_rows.size(); ++index) {
-        m_rows.at(index)->setGeometry(0, index * rowHeight, width(), rowHeight);
-        m_rows.at(index)->raise();
+    // The row that holds the current tab stands next to the pane, the others keep their
+    // order above it, as rows of tabs do.
+    QList<Row *> shown = m_rows;
+    if (const QTabBar *current = rowOf(currentIndex()))
+        shown.move(m_rows.indexOf(current), shown.size() - 1);
+    for (int place = 0; place < shown.size(); ++place) {
+        shown.at(place)->setGeometry(0, place * rowHeight, width(), rowHeight);
+        shown.at(place)->raise();
     }
     m_pages->setGeometry(rect());
     m_pages->lower();
@@ -231,17 +252,16 @@ QRect TwoRowTabWidget::paneRect() const
     if (m_rows.isEmpty())
         return rect();
     const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-    const int top = std::max(0, m_rows.last()->geometry().bottom() + 1 - overlap);
+    int bottom = 0;
+    for (const Row *row : std::as_const(m_rows))
+        bottom = std::max(bottom, row->geometry().bottom());
+    const int top = std::max(0, bottom + 1 - overlap);
     return QRect(0, top, width(), height() - top);
 }
 
 void TwoRowTabWidget::showCurrentInRows()
 {
     const int current = currentIndex();
-    bool rowHadFocus = false;
-    for (const Row *row : std::as_const(m_rows))
-        rowHadFocus = rowHadFocus || row->hasFocus();
-
     m_showingCurrent = true;
     for (int index = 0; index < m_rows.size(); ++index) {
         Row *row = m_rows.at(index);
@@ -251,11 +271,7 @@ void TwoRowTabWidget::showCurrentInRows()
             row->setCurrentIndex(placeInRow(current));
     }
     m_showingCurrent = false;
-
-    // Keys that moved the current tab to another row keep working there.
-    if (rowHadFocus && rowOf(current))
-        rowOf(current)->setFocus(Qt::TabFocusReason);
-    update();
+    layOut();
 }
 
 void TwoRowTabWidget::chooseInRow(const Row *row, int place)
@@ -265,6 +281,55 @@ void TwoRowTabWidget::chooseInRow(const Row *row, int place)
     const int rowIndex = static_cast<int>(m_rows.indexOf(row));
     if (rowIndex >= 0)
         setCurrentIndex(rowIndex * m_tabsPerRow + place);
+}
+
+void TwoRowTabWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    updateRows();
+    // Qt tells assistive tools of the control's focus after this; the current tab's
+    // focus must come after that, so that the tab is where the reader stays.
+    QMetaObject::invokeMethod(this, [this] { reportFocusedTab(); }, Qt::QueuedConnection);
+}
+
+void TwoRowTabWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    updateRows();
+}
+
+void TwoRowTabWidget::reportCurrentTab(int before, int now)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State selected;
+    selected.selected = true;
+    for (const int index : {before, now}) {
+        if (index < 0 || index >= count() || (index == before && before == now))
+            continue;
+        QAccessibleStateChangeEvent change(this, selected);
+        change.setChild(index);
+        QAccessible::updateAccessibility(&change);
+    }
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(now);
+    QAccessible::updateAccessibility(&selection);
+    reportFocusedTab();
+}
+
+void TwoRowTabWidget::reportFocusedTab()
+{
+    if (!QAccessible::isActive() || !hasFocus() || currentIndex() < 0)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentIndex());
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TwoRowTabWidget::updateRows()
+{
+    for (Row *row : std::as_const(m_rows))
+        row->update();
 }
 
 // Left and Right run through every tab in order and stop at the ends, as in one

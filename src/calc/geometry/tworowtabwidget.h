@@ -10,11 +10,14 @@ class QTabBar;
 // own, over one stack of pages. Exactly one tab of all rows is current; its row shows
 // it selected, the other rows show none.
 //
-// The keyboard works as on a QTabWidget: the row that holds the current tab is the
-// control's one stop in the tab order; Left and Right there move through all tabs in
-// order, Up and Down to the same place in the row above or below; Ctrl+Tab and
-// Ctrl+PgDn go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp to the previous one,
-// wrapping round, from anywhere in the control.
+// The row that holds the current tab stands next to the pages, the other rows above it.
+//
+// The keyboard works as on a QTabWidget: the control is one stop in the tab order (the
+// rows take no focus) and shows the focus on its current tab; Left and Right there move
+// through all tabs in order, Up and Down to the same place in the row before or after;
+// Ctrl+Tab and Ctrl+PgDn go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp to the
+// previous one, wrapping round, from anywhere in the control. To assistive tools it is
+// one page tab list of all tabs (tworowtabaccessibility.h).
 //
 // The pages cover the whole control, under the rows, so that controls on a page are
 // placed in the control's own coordinates, below the rows.
@@ -61,6 +64,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     class Row;
@@ -73,9 +78,14 @@ private:
     void chooseInRow(const Row *row, int place);
     bool stepFromRow(int key);
     void stepAround(int step);
+    void updateRows();
+    // Assistive tools learn which tab is selected, and which has the focus.
+    void reportCurrentTab(int before, int now);
+    void reportFocusedTab();
 
     QList<Row *> m_rows;
     QStackedWidget *m_pages;
     int m_tabsPerRow = 3;
+    int m_shownIndex = -1;
     bool m_showingCurrent = false; // the rows are being brought in line with the current tab
 };

@@ -6,7 +6,7 @@
 #include "suite/windowcontext.h"
 #include "ui_autocostswindow.h"
 
-#include <QMouseEvent>
+#include <QShortcut>
 
 using namespace calcwindow;
 
@@ -48,7 +48,7 @@ AutoCostsWindow::AutoCostsWindow(const WindowContext &context, QWidget *parent)
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
         makeGraphicalButton(button);
 
-    QLabel *help = m_ui->Label11;
+    PanelLabel *help = m_ui->Label11;
     makeCaption(help);
     help->setFont(windowFont);
     QPalette helpPalette = help->palette();
@@ -56,7 +56,13 @@ AutoCostsWindow::AutoCostsWindow(const WindowContext &context, QWidget *parent)
     help->setPalette(helpPalette);
     help->setCursor(Qt::PointingHandCursor);
     help->setAccessibleName(QStringLiteral("Years Owned Help"));
-    help->installEventFilter(this);
+    // A link: clicked, or Space or Enter once Tab has reached it; F1 anywhere in the window.
+    help->setLink(true);
+    help->setClickable(true);
+    connect(help, &PanelLabel::clicked, this, &AutoCostsWindow::showYearsOwnedHelp);
+    auto *helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    helpKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(helpKey, &QShortcut::activated, this, &AutoCostsWindow::showYearsOwnedHelp);
 
     setComputeButton(m_ui->Command1);
     connect(m_ui->Command1, &QPushButton::clicked, this, &AutoCostsWindow::compute);
@@ -65,27 +71,6 @@ AutoCostsWindow::AutoCostsWindow(const WindowContext &context, QWidget *parent)
 }
 
 AutoCostsWindow::~AutoCostsWindow() = default;
-
-bool AutoCostsWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_ui->Label11)
-        return CalculatorWindow::eventFilter(watched, event);
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
-        return false;
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return false;
-    if (event->type() == QEvent::MouseButtonPress) {
-        m_helpPressed = true;
-        return true;
-    }
-    // A click is a press and a release on the link, as with a button.
-    const bool click = m_helpPressed && m_ui->Label11->rect().contains(mouse->position().toPoint());
-    m_helpPressed = false;
-    if (click)
-        showYearsOwnedHelp();
-    return true;
-}
 
 void AutoCostsWindow::compute()
 {

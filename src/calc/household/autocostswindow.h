@@ -22,10 +22,6 @@ public:
     explicit AutoCostsWindow(const WindowContext &context, QWidget *parent = nullptr);
     ~AutoCostsWindow() override;
 
-protected:
-    // Turns a press and release of the left button on the "(Help)" link into a click.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void compute();
     void showYearsOwnedHelp();
@@ -33,5 +29,4 @@ private:
     std::unique_ptr<Ui::Form5> m_ui;
     const RegionalSettings &m_settings;
     FrameCommands &m_frame;
-    bool m_helpPressed = false;
 };

@@ -1,7 +1,9 @@
 #include "calc/household/debtindicatorwindow.h"
 
 #include "extras/entryreading.h"
+#include "calc/household/debtbar.h"
 #include "extras/taperecording.h"
+#include "suite/answeraccessibility.h"
 #include "suite/windowcontext.h"
 #include "calc/household/debtindicator.h"
 #include "ui_debtindicatorwindow.h"
@@ -76,6 +78,7 @@ DebtIndicatorWindow::DebtIndicatorWindow(const WindowContext &context, QWidget *
     makeLevelWord(m_ui->Label4, QColor(255, 128, 0));
     makeLevelWord(m_ui->Label5, QColor(255, 0, 0));
     m_ui->debtBar->setAccessibleName(QStringLiteral("Debt level"));
+    debtbar::makeDebtBar(m_ui->debtBar, segmentCount);
     describeBar();
 
     setComputeButton(m_ui->Command1);
@@ -95,6 +98,8 @@ void DebtIndicatorWindow::compute()
             widget->show();
     }
     describeBar();
+    answeraccess::announce(this, m_ui->debtBar->accessibleName() + QLatin1Char(' ') +
+                                     m_ui->debtBar->accessibleDescription());
     // The bar is the answer: on the tape it is what assistive tools read of it.
     capture.finish(QList<TapeField>{{m_ui->debtBar->objectName(), m_ui->debtBar->accessibleName(),
                                      m_ui->debtBar->accessibleDescription()}},
@@ -130,4 +135,5 @@ void DebtIndicatorWindow::describeBar()
     if (!words.isEmpty())
         description += QStringLiteral(": ") + words.join(QStringLiteral(", "));
     m_ui->debtBar->setAccessibleDescription(description + QLatin1Char('.'));
+    debtbar::setLevel(m_ui->debtBar, shown);
 }

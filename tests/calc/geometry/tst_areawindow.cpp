@@ -210,13 +210,13 @@ void AreaWindowTest::keysSwitchTabsFromAnEntry()
     QCOMPARE(tabControl()->currentIndex(), 5);
     QCOMPARE(edit("Text14")->text(), u"2"_s);
 
-    // From the row of tabs, the arrow keys run across both rows.
-    tabControl()->rowOf(5)->setFocus(Qt::TabFocusReason);
+    // From the tab control, the arrow keys run across both rows.
+    tabControl()->setFocus(Qt::TabFocusReason);
     for (int expected = 4; expected >= 2; --expected)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(tabControl()->currentIndex(), 2);
     QVERIFY(edit("Text19")->isVisible());
-    // Tab goes on from the row to the page's entry.
+    // Tab goes on from the tab control to the page's entry.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), edit("Text19"));
 }

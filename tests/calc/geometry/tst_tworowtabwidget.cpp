@@ -56,14 +56,16 @@ private slots:
     void cleanup();
 
     void tabsStandThreeToARow();
-    void onlyTheCurrentRowShowsASelectionAndTakesFocus();
+    void onlyTheCurrentRowShowsASelection();
+    void theCurrentRowStandsNextToThePane_data();
+    void theCurrentRowStandsNextToThePane();
     void clickingATabShowsItsPage_data();
     void clickingATabShowsItsPage();
     void controlKeysStepRoundFromAnEntry_data();
     void controlKeysStepRoundFromAnEntry();
     void arrowKeysOnTheFocusedRowRunThroughBothRows_data();
     void arrowKeysOnTheFocusedRowRunThroughBothRows();
-    void theRowsAreOneStopInTheTabOrder();
+    void theControlIsOneStopInTheTabOrder();
     void rowsLieAbovePagesAndPane();
 
 private:
@@ -100,22 +102,54 @@ void TwoRowTabWidgetTest::tabsStandThreeToARow()
     QVERIFY(!m_host->entry(0)->isVisible());
 }
 
-void TwoRowTabWidgetTest::onlyTheCurrentRowShowsASelectionAndTakesFocus()
+void TwoRowTabWidgetTest::onlyTheCurrentRowShowsASelection()
 {
     TwoRowTabWidget *tabs = m_host->tabs;
     QCOMPARE(tabs->row(1)->currentIndex(), 2);
-    QCOMPARE(tabs->row(1)->focusPolicy(), Qt::TabFocus);
+    // The control takes the focus, never a row: it is one tab list, not two.
+    QCOMPARE(tabs->focusPolicy(), Qt::TabFocus);
     QCOMPARE(tabs->row(0)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(tabs->row(1)->focusPolicy(), Qt::NoFocus);
 
     tabs->setCurrentIndex(1);
     QCOMPARE(tabs->row(0)->currentIndex(), 1);
-    QCOMPARE(tabs->row(0)->focusPolicy(), Qt::TabFocus);
-    QCOMPARE(tabs->row(1)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(tabs->row(0)->focusPolicy(), Qt::NoFocus);
 
     // Out-of-range indexes change nothing.
     tabs->setCurrentIndex(6);
     tabs->setCurrentIndex(-1);
     QCOMPARE(tabs->currentIndex(), 1);
+}
+
+void TwoRowTabWidgetTest::theCurrentRowStandsNextToThePane_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("a tab of the top row comes down") << 1;
+    QTest::newRow("a tab of the lower row stays") << 4;
+}
+
+// As rows of tabs do: the chosen tab's row moves next to the page, so that the tab
+// joins its page; the other row goes above it.
+void TwoRowTabWidgetTest::theCurrentRowStandsNextToThePane()
+{
+    QFETCH(int, index);
+    TwoRowTabWidget *tabs = m_host->tabs;
+    QTabBar *row = tabs->rowOf(index);
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(tabs->placeInRow(index)).center());
+    QCOMPARE(tabs->currentIndex(), index);
+
+    QTabBar *other = tabs->row(1 - index / 3);
+    QCOMPARE(other->geometry().top(), 0);
+    QCOMPARE(row->geometry().top(), other->geometry().bottom() + 1);
+    // Every tab is still where a click finds it, and chooses it.
+    for (int each = 0; each < tabs->count(); ++each) {
+        QTabBar *itsRow = tabs->rowOf(each);
+        const QPoint centre = itsRow->mapTo(tabs, itsRow->tabRect(tabs->placeInRow(each)).center());
+        QCOMPARE(tabs->childAt(centre), itsRow);
+        QTest::mouseClick(itsRow, Qt::LeftButton, {}, itsRow->tabRect(tabs->placeInRow(each)).center());
+        QCOMPARE(tabs->currentIndex(), each);
+        QCOMPARE(itsRow->geometry().top(), tabs->row(1 - each / 3)->geometry().bottom() + 1);
+    }
 }
 
 void TwoRowTabWidgetTest::clickingATabShowsItsPage_data()
@@ -167,6 +201,9 @@ void TwoRowTabWidgetTest::controlKeysStepRoundFromAnEntry_data()
         << 3 << int(Qt::Key_Backtab) << (control | Qt::ShiftModifier) << 2;
     QTest::newRow("Ctrl+PgDn to the next tab") << 1 << int(Qt::Key_PageDown) << control << 2;
     QTest::newRow("Ctrl+PgUp from the first tab wraps to the last") << 0 << int(Qt::Key_PageUp) << control << 5;
+    // An entry leaves Up and Down unused; they are not the tab control's then.
+    QTest::newRow("Up in an entry stays") << 4 << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 4;
+    QTest::newRow("Down in an entry stays") << 1 << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 1;
 }
 
 void TwoRowTabWidgetTest::controlKeysStepRoundFromAnEntry()
@@ -208,17 +245,16 @@ void TwoRowTabWidgetTest::arrowKeysOnTheFocusedRowRunThroughBothRows()
     QFETCH(int, expected);
     TwoRowTabWidget *tabs = m_host->tabs;
     tabs->setCurrentIndex(start);
-    tabs->rowOf(start)->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), tabs->rowOf(start));
+    tabs->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), tabs);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(tabs->currentIndex(), expected);
-    // The row that now holds the current tab has the focus, so the next key goes on from there.
-    QCOMPARE(QApplication::focusWidget(), tabs->rowOf(expected));
-    QVERIFY(tabs->rowOf(expected)->hasFocus());
+    // The control keeps the focus, so the next key goes on from there.
+    QCOMPARE(QApplication::focusWidget(), tabs);
 }
 
-void TwoRowTabWidgetTest::theRowsAreOneStopInTheTabOrder()
+void TwoRowTabWidgetTest::theControlIsOneStopInTheTabOrder()
 {
     TwoRowTabWidget *tabs = m_host->tabs;
     for (const int current : {5, 0}) {
@@ -227,7 +263,7 @@ void TwoRowTabWidgetTest::theRowsAreOneStopInTheTabOrder()
         QTRY_COMPARE(QApplication::focusWidget(), m_host->before);
 
         QTest::keyClick(m_host->before, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), tabs->rowOf(current));
+        QCOMPARE(QApplication::focusWidget(), tabs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), m_host->entry(current));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -236,7 +272,7 @@ void TwoRowTabWidgetTest::theRowsAreOneStopInTheTabOrder()
         QTest::keyClick(m_host->after, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), m_host->entry(current));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), tabs->rowOf(current));
+        QCOMPARE(QApplication::focusWidget(), tabs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), m_host->before);
     }
