@@ -61,6 +61,15 @@ private:
             names << child->widget()->objectName();
         return names;
     }
+    static QWidget *shownTopLevel(const QString &name)
+    {
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (window->objectName() == name && window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }
     QPoint placeOf(const QString &name) const { return m_frame->findChild<QWidget *>(name)->parentWidget()->pos(); }
 
     QTemporaryDir m_settingsDir;
@@ -118,8 +127,8 @@ void WorkspaceSessionTest::windowsComeBackWithTheirTexts()
     typeInto(loan, "txtYear", u"25"_s);
     typeInto(loan, "txtPrinciple", u"150000"_s);
     loan->parentWidget()->move(200, 30);
-    QWidget *pad = open(u"Pad"_s);
-    QVERIFY(pad && pad->isVisible());
+    m_frame->openWindow(u"Pad"_s);
+    QVERIFY(shownTopLevel(u"Pad"_s));
     open(u"Liquid"_s); // to the top again
 
     const QStringList order = stacking();
@@ -149,13 +158,7 @@ void WorkspaceSessionTest::windowsComeBackWithTheirTexts()
     QCOMPARE(area->findChild<QWidget *>(u"SSTab1"_s)->property("currentIndex").toInt(), 3);
     QCOMPARE(area->findChild<QLineEdit *>(u"Text4"_s)->text(), u"2.5"_s);
 
-    pad = nullptr;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->objectName() == u"Pad"_s && window->isVisible())
-            pad = window;
-    }
-    QVERIFY(pad);
+    QVERIFY(shownTopLevel(u"Pad"_s));
 }
 
 void WorkspaceSessionTest::switchedOffKeepsNothing()

@@ -35,7 +35,7 @@ ScheduleChart::ScheduleChart(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("chartSchedule"));
     setAccessibleName(QStringLiteral("Chart of the balance and the interest paid"));
-    setMinimumSize(200, 140);
+    setMinimumSize(120, 100);
 }
 
 void ScheduleChart::setSchedule(const LoanSchedule *schedule, double principal, const RegionalSettings *settings)
@@ -105,7 +105,7 @@ void ScheduleChart::draw(QPainter &painter, const QRect &area) const
     const QString lowText = numbers::currencyText(low, *m_settings);
     const int left = area.left() + std::max(metrics.horizontalAdvance(highText), metrics.horizontalAdvance(lowText)) + 8;
     const QRect plot(QPoint(left, area.top() + lineHeight * 2),
-                     QPoint(area.right() - 12, area.bottom() - lineHeight - 6));
+                     QPoint(area.right() - 24, area.bottom() - lineHeight - 6));
     if (plot.width() < 10 || plot.height() < 10)
         return;
 

@@ -55,8 +55,8 @@ ScheduleWindow::ScheduleWindow(const RegionalSettings &settings, const LoanTerms
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     }
-    m_ui->splitter->setStretchFactor(0, 3);
-    m_ui->splitter->setStretchFactor(1, 2);
+    m_ui->splitter->setStretchFactor(0, 0);
+    m_ui->splitter->setStretchFactor(1, 1);
 
     connect(m_ui->cmdExportCsv, &QPushButton::clicked, this, &ScheduleWindow::exportCsvWithDialog);
     connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ScheduleWindow::printSchedule);
@@ -87,7 +87,7 @@ void ScheduleWindow::showLoan(const LoanTerms &terms)
     const int tableWidth = fitColumns(m_ui->tblSchedule, {count, largest, largest, largest, largest});
     fitColumns(m_ui->tblYearTotals, {count, count, largest, largest, largest, largest});
     // The payments in full; the totals and the chart take the rest.
-    m_ui->splitter->setSizes({tableWidth, std::max(200, width() - tableWidth)});
+    m_ui->tblSchedule->setMinimumWidth(tableWidth);
 }
 
 QString ScheduleWindow::exportCsv(const QString &path) const

@@ -182,7 +182,7 @@ void LoanScheduleTest::refusesWhatCannotBeListed_data()
                                     << u"A schedule needs at least 1 payment."_s;
     QTest::newRow("negative years and payments per year")
         << computedLoan(u"-12"_s, u"-2"_s, u"8"_s, u"1000"_s) << u"A schedule needs more than 0 Payments per Year."_s;
-    QTest::newRow("more than 100,000 payments") << computedLoan(u"12"_s, u"10000"_s, u"8"_s, u"1000"_s)
+    QTest::newRow("more than 100,000 payments") << LoanTerms{1000, 8, 12, 100000.5, 6.67}
                                                 << u"A schedule lists at most 100,000 payments."_s;
     QTest::newRow("exactly 100,000 payments") << computedLoan(u"1000"_s, u"100"_s, u"8"_s, u"1000"_s) << QString();
 }
