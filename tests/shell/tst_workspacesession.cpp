@@ -3,7 +3,7 @@
 // places, with their texts, options and tabs and without computing. Damaged saved state
 // is left out with a warning. Settings go to a temporary folder.
 #include "support/userinput.h"
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/mainframe.h"
 #include "shell/windowcatalog.h"
 #include "shell/workspacesession.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/common/calculatorwindow.h"
 #include "calc/household/loanschedule.h"
+#include "suite/calculatorwindow.h"
 
 #include <memory>
 

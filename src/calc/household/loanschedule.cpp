@@ -3,7 +3,7 @@
 // rounded after each subtraction, so that sums of shown amounts agree to the cent.
 #include "calc/household/loanschedule.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // no interest), point y the end of year y.
 #include "calc/household/schedulechart.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QPainter>
 #include <QPainterPath>

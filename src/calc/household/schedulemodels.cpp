@@ -1,6 +1,6 @@
 #include "calc/household/schedulemodels.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "calc/household/schedulewindow.h"
 
-#include "calc/common/calculatorwindow.h"
-#include "calc/common/numberrules.h"
-#include "calc/common/printout.h"
+#include "suite/calculatorwindow.h"
+#include "core/numbers/numberrules.h"
+#include "suite/printout.h"
 #include "calc/household/schedulemodels.h"
 #include "calc/household/schedulereport.h"
 #include "ui_schedulewindow.h"

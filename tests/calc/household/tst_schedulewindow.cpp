@@ -4,7 +4,7 @@
 #include "support/messagebox.h"
 #include "support/pdftext.h"
 #include "support/userinput.h"
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 #include "calc/household/homeloanwindow.h"
 #include "calc/household/schedulewindow.h"
 #include "shell/windowcatalog.h"
