@@ -1,13 +1,15 @@
 #include "suite/printout.h"
 
-#include "suite/calculatorwindow.h"
 #include "core/numbers/regionalsettings.h"
+#include "suite/calculatorwindow.h"
+#include "suite/print/printmodule.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QTextDocument>
 #include <algorithm>
@@ -58,14 +60,15 @@ QString savePdf(QTextDocument &document, const QString &path, const QString &tit
 
 void print(QTextDocument &document, const QString &title, QWidget *parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
-    printer.setPageLayout(pageLayout());
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(title);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&document](QPrinter *target) { document.print(target); });
-    preview.exec();
+    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf16(printModuleName)));
+    const auto preview = reinterpret_cast<decltype(&quorvi_print_preview)>(module.resolve("quorvi_print_preview"));
+    if (!preview) {
+        calcwindow::reportFailure(parent, Failure{{}, QStringLiteral("Printing is not available: ") + module.errorString()});
+        return;
+    }
+    const bool letter = paperFor(RegionalSettings::effectiveLocale(QLocale::system())) == QPageSize::Letter;
+    preview(&document, reinterpret_cast<const char16_t *>(title.constData()), int(title.size()), letter ? 1 : 0,
+            parent);
 }
 
 QString saveAsPdfWithDialog(QTextDocument &document, const QString &title, const QString &fileName,

@@ -18,7 +18,9 @@ QPageSize::PageSizeId paperFor(const QLocale &locale);
 // Writes the document as a PDF file titled `title`. Empty on success, else why it failed.
 QString savePdf(QTextDocument &document, const QString &path, const QString &title);
 
-// Shows the document in a print preview over `parent`, from which the user prints it.
+// Shows the document in a print preview over `parent`, from which the user prints it. The
+// printer's code is the print module beside the program (print/printmodule.h), loaded
+// here on first use; a warning says so when it cannot be loaded.
 void print(QTextDocument &document, const QString &title, QWidget *parent);
 
 // Asks for a PDF file to write (suggesting `fileName`) and writes the document there;
