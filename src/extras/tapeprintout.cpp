@@ -37,8 +37,9 @@ QString html(const QList<TapeRecord> &records, Layout layout)
     bool first = true;
     for (const TapeRecord &record : records) {
         if (!first)
-            text += layout == Layout::PagePerRecord ? QStringLiteral("<div style=\"page-break-before: always\">")
-                                                    : QStringLiteral("<hr><div>");
+            text += layout == Layout::PagePerRecord
+                        ? QStringLiteral("<div style=\"page-break-before: always\">")
+                        : QStringLiteral("<hr><div>");
         else
             text += QStringLiteral("<div>");
         text += recordHtml(record, layout) + QStringLiteral("</div>");

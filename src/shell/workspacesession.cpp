@@ -28,7 +28,8 @@ QList<QLineEdit *> entryFields(const QWidget *window)
     QList<QLineEdit *> fields;
     const QList<QLineEdit *> all = window->findChildren<QLineEdit *>();
     for (QLineEdit *field : all) {
-        if (!field->isReadOnly() && !field->objectName().isEmpty() && !field->objectName().startsWith(QLatin1String("qt_")))
+        if (!field->isReadOnly() && !field->objectName().isEmpty() &&
+            !field->objectName().startsWith(QLatin1String("qt_")))
             fields.append(field);
     }
     return fields;

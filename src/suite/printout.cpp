@@ -33,11 +33,12 @@ namespace printout
 QPageSize::PageSizeId paperFor(const QLocale &locale)
 {
     using T = QLocale::Territory;
-    static constexpr T letter[] = {T::UnitedStates, T::Canada,    T::Mexico,     T::PuertoRico,
-                                   T::Guatemala,    T::ElSalvador, T::Honduras,  T::Nicaragua,
-                                   T::CostaRica,    T::Panama,     T::DominicanRepublic,
-                                   T::Colombia,     T::Venezuela,  T::Chile,     T::Philippines};
-    const bool usesLetter = std::find(std::begin(letter), std::end(letter), locale.territory()) != std::end(letter);
+    static constexpr T letter[] = {
+        T::UnitedStates,      T::Canada,   T::Mexico,    T::PuertoRico, T::Guatemala,
+        T::ElSalvador,        T::Honduras, T::Nicaragua, T::CostaRica,  T::Panama,
+        T::DominicanRepublic, T::Colombia, T::Venezuela, T::Chile,      T::Philippines};
+    const bool usesLetter =
+        std::find(std::begin(letter), std::end(letter), locale.territory()) != std::end(letter);
     return usesLetter ? QPageSize::Letter : QPageSize::A4;
 }
 
@@ -60,15 +61,18 @@ QString savePdf(QTextDocument &document, const QString &path, const QString &tit
 
 void print(QTextDocument &document, const QString &title, QWidget *parent)
 {
-    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf16(printModuleName)));
-    const auto preview = reinterpret_cast<decltype(&quorvi_print_preview)>(module.resolve("quorvi_print_preview"));
+    QLibrary module(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf16(printModuleName)));
+    const auto preview =
+        reinterpret_cast<decltype(&quorvi_print_preview)>(module.resolve("quorvi_print_preview"));
     if (!preview) {
-        calcwindow::reportFailure(parent, Failure{{}, QStringLiteral("Printing is not available: ") + module.errorString()});
+        calcwindow::reportFailure(
+            parent, Failure{{}, QStringLiteral("Printing is not available: ") + module.errorString()});
         return;
     }
     const bool letter = paperFor(RegionalSettings::effectiveLocale(QLocale::system())) == QPageSize::Letter;
-    preview(&document, reinterpret_cast<const char16_t *>(title.constData()), int(title.size()), letter ? 1 : 0,
-            parent);
+    preview(&document, reinterpret_cast<const char16_t *>(title.constData()), int(title.size()),
+            letter ? 1 : 0, parent);
 }
 
 QString saveAsPdfWithDialog(QTextDocument &document, const QString &title, const QString &fileName,
@@ -80,7 +84,8 @@ QString saveAsPdfWithDialog(QTextDocument &document, const QString &title, const
         return {};
     const QString error = savePdf(document, path, title);
     if (!error.isEmpty()) {
-        calcwindow::reportFailure(parent, Failure{{}, QStringLiteral("The PDF could not be written: ") + error});
+        calcwindow::reportFailure(parent,
+                                  Failure{{}, QStringLiteral("The PDF could not be written: ") + error});
         return {};
     }
     return path;

@@ -2,11 +2,11 @@
 // keeps the open windows and the next frame opens them again, in the same order and
 // places, with their texts, options and tabs and without computing. Damaged saved state
 // is left out with a warning. Settings go to a temporary folder.
-#include "support/userinput.h"
 #include "core/numbers/regionalsettings.h"
 #include "shell/mainframe.h"
 #include "shell/windowcatalog.h"
 #include "shell/workspacesession.h"
+#include "support/userinput.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -70,7 +70,10 @@ private:
         }
         return nullptr;
     }
-    QPoint placeOf(const QString &name) const { return m_frame->findChild<QWidget *>(name)->parentWidget()->pos(); }
+    QPoint placeOf(const QString &name) const
+    {
+        return m_frame->findChild<QWidget *>(name)->parentWidget()->pos();
+    }
 
     QTemporaryDir m_settingsDir;
     std::unique_ptr<MainFrame> m_frame;
@@ -102,8 +105,13 @@ std::unique_ptr<MainFrame> WorkspaceSessionTest::makeFrame(bool reopen)
 {
     ExtraSettings extras;
     extras.reopenWindows = reopen;
-    FrameSetup setup{RegionalSettings::fromLocale(unitedStates), unitedStates, windowCatalog(),
-                     m_settingsDir.path(), ClickSound::Output::None, extras, QString()};
+    FrameSetup setup{RegionalSettings::fromLocale(unitedStates),
+                     unitedStates,
+                     windowCatalog(),
+                     m_settingsDir.path(),
+                     ClickSound::Output::None,
+                     extras,
+                     QString()};
     auto frame = std::make_unique<MainFrame>(std::move(setup));
     frame->showCentred();
     return frame;
@@ -189,12 +197,16 @@ void WorkspaceSessionTest::damagedStateIsLeftOut()
         store.setValue(u"Workspace/Windows/4/Tabs"_s, QStringList{u"SSTab1"_s, u"three"_s});
         store.setValue(u"Workspace/Windows/4/Entries"_s, QStringList{u"Text1"_s, u"4"_s});
     }
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        "Quorvi: saved window 1 (Amour): its place is damaged; it opens where a new window does");
     QTest::ignoreMessage(QtWarningMsg,
-                         "Quorvi: saved window 1 (Amour): its place is damaged; it opens where a new window does");
-    QTest::ignoreMessage(QtWarningMsg, "Quorvi: saved window 1 (Amour): its entry texts are damaged; left out");
+                         "Quorvi: saved window 1 (Amour): its entry texts are damaged; left out");
     QTest::ignoreMessage(QtWarningMsg, "Quorvi: saved window 2 has no name; left out");
-    QTest::ignoreMessage(QtWarningMsg, "Quorvi: saved window 4 (Form6): its chosen tabs are damaged; left out");
-    QTest::ignoreMessage(QtWarningMsg, "Quorvi: saved window NoSuchWindow is not a window of Quorvi; left out");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Quorvi: saved window 4 (Form6): its chosen tabs are damaged; left out");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Quorvi: saved window NoSuchWindow is not a window of Quorvi; left out");
     m_frame = makeFrame(true);
     QCOMPARE(stacking(), (QStringList{u"frmBar"_s, u"Amour"_s, u"Form6"_s}));
     QCOMPARE(m_frame->findChild<QLineEdit *>(u"txtYear"_s)->text(), u"0"_s);
@@ -204,7 +216,11 @@ void WorkspaceSessionTest::damagedStateIsLeftOut()
 void WorkspaceSessionTest::storeRoundTrip()
 {
     const QList<SavedWindow> windows{
-        {u"Amour"_s, QPoint(105, -3), {{u"txtYear"_s, u"30"_s}, {u"txtPrinciple"_s, u"$1,000.00, \"x\""_s}}, {}, {}},
+        {u"Amour"_s,
+         QPoint(105, -3),
+         {{u"txtYear"_s, u"30"_s}, {u"txtPrinciple"_s, u"$1,000.00, \"x\""_s}},
+         {},
+         {}},
         {u"Liquid"_s, std::nullopt, {{u"Text1"_s, QString()}}, {u"Option5"_s}, {}},
         {u"Form6"_s, QPoint(0, 0), {}, {}, {{u"SSTab1"_s, 4}}},
     };

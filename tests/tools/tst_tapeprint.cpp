@@ -1,9 +1,9 @@
 // Print and PDF from the Tape window: the PDF read back as text has each record's
 // window, time, entries, answers and failure, a page each or one after the other.
-#include "support/pdftext.h"
 #include "extras/calculatorextras.h"
-#include "suite/printout.h"
 #include "extras/tape.h"
+#include "suite/printout.h"
+#include "support/pdftext.h"
 #include "tools/tapewindow.h"
 
 #include <QComboBox>
@@ -66,8 +66,8 @@ private:
 void TapePrintTest::init()
 {
     m_extras = std::make_unique<CalculatorExtras>(
-        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates)), ExtraSettings{}, QString(),
-        &m_frame);
+        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates)), ExtraSettings{},
+        QString(), &m_frame);
     m_extras->tape().append(homeLoan());
     m_extras->tape().append(failedDebt());
     m_window = std::make_unique<TapeWindow>(*m_extras, [](const TapeRecord &) {});
@@ -104,8 +104,8 @@ void TapePrintTest::pdfHasEveryRecordOnItsOwnPage()
                                     u"Entry Principle 100000"_s, u"Answer Monthly Payment $733.76"_s})
         QVERIFY2(first.contains(expected), qPrintable(expected + u" in: "_s + first));
     const QString second = pages.at(1).simplified();
-    for (const QString &expected : {u"Debt Indicator"_s, u"2026-02-06 12:01:15"_s, u"Entry Monthly Income 0"_s,
-                                    u"Stopped: Monthly Income must not be 0."_s})
+    for (const QString &expected : {u"Debt Indicator"_s, u"2026-02-06 12:01:15"_s,
+                                    u"Entry Monthly Income 0"_s, u"Stopped: Monthly Income must not be 0."_s})
         QVERIFY2(second.contains(expected), qPrintable(expected + u" in: "_s + second));
     QVERIFY(!second.contains(u"Home Loan"_s));
 }
@@ -131,10 +131,12 @@ void TapePrintTest::paperFollowsTheRegion_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("paper");
-    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << int(QPageSize::Letter);
+    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                   << int(QPageSize::Letter);
     QTest::newRow("Canada, French") << QLocale(QLocale::French, QLocale::Canada) << int(QPageSize::Letter);
     QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << int(QPageSize::A4);
-    QTest::newRow("United Kingdom") << QLocale(QLocale::English, QLocale::UnitedKingdom) << int(QPageSize::A4);
+    QTest::newRow("United Kingdom") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                    << int(QPageSize::A4);
 }
 
 void TapePrintTest::paperFollowsTheRegion()

@@ -160,7 +160,8 @@ QString wholeLoanText(const LoanSchedule &schedule, const RegionalSettings &sett
     const ScheduleTotals &whole = schedule.whole;
     return QStringLiteral("Whole loan: %1 payments, %2 paid, %3 interest, %4 principal")
         .arg(QString::number(whole.payments), numbers::currencyText(whole.paid, settings),
-             numbers::currencyText(whole.interest, settings), numbers::currencyText(whole.principal, settings));
+             numbers::currencyText(whole.interest, settings),
+             numbers::currencyText(whole.principal, settings));
 }
 
 QString csv(const LoanSchedule &schedule, const RegionalSettings &settings)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "calc/household/homeloan.h"
 #include "core/computation.h"
 #include "core/numbers/regionalsettings.h"
-#include "calc/household/homeloan.h"
 
 #include <QList>
 #include <QString>

@@ -38,7 +38,8 @@ ScheduleChart::ScheduleChart(QWidget *parent) : QWidget(parent)
     setMinimumSize(120, 100);
 }
 
-void ScheduleChart::setSchedule(const LoanSchedule *schedule, double principal, const RegionalSettings *settings)
+void ScheduleChart::setSchedule(const LoanSchedule *schedule, double principal,
+                                const RegionalSettings *settings)
 {
     m_schedule = schedule;
     m_principal = principal;
@@ -61,17 +62,19 @@ QImage ScheduleChart::picture(QSize size) const
     return image;
 }
 
-QString ScheduleChart::description(const LoanSchedule &schedule, double principal, const RegionalSettings &settings)
+QString ScheduleChart::description(const LoanSchedule &schedule, double principal,
+                                   const RegionalSettings &settings)
 {
     const Series series = seriesOf(schedule, principal);
     const auto money = [&](double amount) { return numbers::currencyText(amount, settings); };
     const qsizetype years = schedule.years.size();
-    QString text = QStringLiteral("Over %1 %2 the balance falls from %3 to %4 while the interest paid grows to %5.")
-                       .arg(QString::number(years), years == 1 ? QStringLiteral("year") : QStringLiteral("years"),
-                            money(series.balance.first()), money(series.balance.last()),
-                            money(series.interest.last()));
+    QString text =
+        QStringLiteral("Over %1 %2 the balance falls from %3 to %4 while the interest paid grows to %5.")
+            .arg(QString::number(years), years == 1 ? QStringLiteral("year") : QStringLiteral("years"),
+                 money(series.balance.first()), money(series.balance.last()), money(series.interest.last()));
     for (qsizetype year = 1; year < series.balance.size(); ++year) {
-        if (series.interest.at(year) >= series.balance.at(year) && series.interest.at(year - 1) < series.balance.at(year - 1)) {
+        if (series.interest.at(year) >= series.balance.at(year) &&
+            series.interest.at(year - 1) < series.balance.at(year - 1)) {
             text += QStringLiteral(" The interest paid passes the balance in year %1.").arg(year);
             break;
         }
@@ -91,8 +94,10 @@ void ScheduleChart::draw(QPainter &painter, const QRect &area) const
     if (!m_schedule || !m_settings || m_schedule->years.isEmpty())
         return;
     const Series series = seriesOf(*m_schedule, m_principal);
-    const auto [lowBalance, highBalance] = std::minmax_element(series.balance.cbegin(), series.balance.cend());
-    const auto [lowInterest, highInterest] = std::minmax_element(series.interest.cbegin(), series.interest.cend());
+    const auto [lowBalance, highBalance] =
+        std::minmax_element(series.balance.cbegin(), series.balance.cend());
+    const auto [lowInterest, highInterest] =
+        std::minmax_element(series.interest.cbegin(), series.interest.cend());
     const double low = std::min({0.0, *lowBalance, *lowInterest});
     double high = std::max({0.0, *highBalance, *highInterest});
     if (high == low)
@@ -103,7 +108,8 @@ void ScheduleChart::draw(QPainter &painter, const QRect &area) const
     const int lineHeight = metrics.height();
     const QString highText = numbers::currencyText(high, *m_settings);
     const QString lowText = numbers::currencyText(low, *m_settings);
-    const int left = area.left() + std::max(metrics.horizontalAdvance(highText), metrics.horizontalAdvance(lowText)) + 8;
+    const int left =
+        area.left() + std::max(metrics.horizontalAdvance(highText), metrics.horizontalAdvance(lowText)) + 8;
     const QRect plot(QPoint(left, area.top() + lineHeight * 2),
                      QPoint(area.right() - 24, area.bottom() - lineHeight - 6));
     if (plot.width() < 10 || plot.height() < 10)
@@ -123,8 +129,10 @@ void ScheduleChart::draw(QPainter &painter, const QRect &area) const
     painter.drawText(QRect(area.left(), plot.bottom() - lineHeight / 2, left - area.left() - 4, lineHeight),
                      Qt::AlignRight | Qt::AlignVCenter, lowText);
     const QString lastYear = QStringLiteral("Year %1").arg(years);
-    painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), lineHeight), Qt::AlignLeft, QStringLiteral("0"));
-    painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), lineHeight), Qt::AlignRight, lastYear);
+    painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), lineHeight), Qt::AlignLeft,
+                     QStringLiteral("0"));
+    painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), lineHeight), Qt::AlignRight,
+                     lastYear);
 
     const std::pair<const QList<double> *, QColor> lines[] = {{&series.balance, balanceColour},
                                                               {&series.interest, interestColour}};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/numbers/regionalsettings.h"
 #include "calc/household/loanschedule.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QImage>
 #include <QWidget>
@@ -22,7 +22,8 @@ public:
     // The chart drawn on a picture of that size, for print and PDF.
     QImage picture(QSize size) const;
     // The chart in words.
-    static QString description(const LoanSchedule &schedule, double principal, const RegionalSettings &settings);
+    static QString description(const LoanSchedule &schedule, double principal,
+                               const RegionalSettings &settings);
 
     QSize sizeHint() const override;
 

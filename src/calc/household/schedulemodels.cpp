@@ -53,8 +53,9 @@ QVariant SchedulePaymentsModel::headerData(int section, Qt::Orientation orientat
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QString titles[] = {QStringLiteral("No."), QStringLiteral("Payment"), QStringLiteral("Interest"),
-                                     QStringLiteral("Principal"), QStringLiteral("Balance")};
+    static const QString titles[] = {QStringLiteral("No."), QStringLiteral("Payment"),
+                                     QStringLiteral("Interest"), QStringLiteral("Principal"),
+                                     QStringLiteral("Balance")};
     return section >= 0 && section < 5 ? titles[section] : QString();
 }
 
@@ -109,8 +110,8 @@ QVariant ScheduleYearsModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QString titles[] = {QStringLiteral("Year"),     QStringLiteral("Payments"),
-                                     QStringLiteral("Paid"),     QStringLiteral("Interest"),
+    static const QString titles[] = {QStringLiteral("Year"),      QStringLiteral("Payments"),
+                                     QStringLiteral("Paid"),      QStringLiteral("Interest"),
                                      QStringLiteral("Principal"), QStringLiteral("Balance")};
     return section >= 0 && section < 6 ? titles[section] : QString();
 }

@@ -52,7 +52,8 @@ QString html(const LoanTerms &terms, const LoanSchedule &schedule, const Regiona
         payments += row({QString::number(payment.number), money(payment.payment), money(payment.interest),
                          money(payment.principal), money(payment.balance)});
     text += QStringLiteral("<h3>Payments</h3>") + table(payments);
-    text += QStringLiteral("<p>%1</p>").arg(loanschedule::lastPaymentNote(schedule, settings).toHtmlEscaped());
+    text +=
+        QStringLiteral("<p>%1</p>").arg(loanschedule::lastPaymentNote(schedule, settings).toHtmlEscaped());
     return text + QStringLiteral("</body></html>");
 }
 

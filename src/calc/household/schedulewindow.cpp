@@ -1,10 +1,10 @@
 #include "calc/household/schedulewindow.h"
 
-#include "suite/calculatorwindow.h"
-#include "core/numbers/numberrules.h"
-#include "suite/printout.h"
 #include "calc/household/schedulemodels.h"
 #include "calc/household/schedulereport.h"
+#include "core/numbers/numberrules.h"
+#include "suite/calculatorwindow.h"
+#include "suite/printout.h"
 #include "ui_schedulewindow.h"
 
 #include <QFileDialog>
@@ -33,7 +33,8 @@ int fitColumns(QTableView *table, const QStringList &widest)
     int total = 0;
     for (int column = 0; column < model->columnCount(); ++column) {
         const QString title = model->headerData(column, Qt::Horizontal).toString();
-        const int width = std::max(metrics.horizontalAdvance(widest.value(column)), header.horizontalAdvance(title)) + 12;
+        const int width =
+            std::max(metrics.horizontalAdvance(widest.value(column)), header.horizontalAdvance(title)) + 12;
         table->setColumnWidth(column, width);
         total += width;
     }
@@ -44,7 +45,8 @@ int fitColumns(QTableView *table, const QStringList &widest)
 
 ScheduleWindow::ScheduleWindow(const RegionalSettings &settings, const LoanTerms &terms, QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::frmSchedule>()), m_settings(settings),
-      m_payments(new SchedulePaymentsModel(m_settings, this)), m_years(new ScheduleYearsModel(m_settings, this))
+      m_payments(new SchedulePaymentsModel(m_settings, this)),
+      m_years(new ScheduleYearsModel(m_settings, this))
 {
     m_ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/quorvi.png")));
@@ -118,14 +120,15 @@ QString ScheduleWindow::savePdf(const QString &path) const
 
 void ScheduleWindow::exportCsvWithDialog()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the Schedule as CSV"),
-                                                      QStringLiteral("schedule.csv"),
-                                                      QStringLiteral("CSV files (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Export the Schedule as CSV"),
+                                     QStringLiteral("schedule.csv"), QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     const QString error = exportCsv(path);
     if (!error.isEmpty())
-        calcwindow::reportFailure(this, Failure{{}, QStringLiteral("The schedule could not be written: ") + error});
+        calcwindow::reportFailure(this,
+                                  Failure{{}, QStringLiteral("The schedule could not be written: ") + error});
 }
 
 void ScheduleWindow::printSchedule()

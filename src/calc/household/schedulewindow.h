@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/numbers/regionalsettings.h"
 #include "calc/household/loanschedule.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QWidget>
 #include <memory>

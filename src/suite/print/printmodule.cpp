@@ -11,8 +11,9 @@ extern "C" Q_DECL_EXPORT void quorvi_print_preview(QTextDocument *document, cons
     const QString name = QString::fromUtf16(title, length);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(name);
-    printer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    printer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
+                                      QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                      QPageLayout::Millimeter));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(name);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

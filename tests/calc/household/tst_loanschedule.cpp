@@ -123,7 +123,8 @@ void LoanScheduleTest::addsUpToTheCent_data()
 {
     QTest::addColumn<LoanTerms>("terms");
     QTest::newRow("15 years at 6.5") << computedLoan(u"12"_s, u"15"_s, u"6.5"_s, u"250000"_s);
-    QTest::newRow("26 a year, still at the monthly rate") << computedLoan(u"26"_s, u"30"_s, u"8"_s, u"100000"_s);
+    QTest::newRow("26 a year, still at the monthly rate")
+        << computedLoan(u"26"_s, u"30"_s, u"8"_s, u"100000"_s);
     QTest::newRow("quarterly, odd cents") << computedLoan(u"4"_s, u"7"_s, u"3.75"_s, u"12345.67"_s);
     QTest::newRow("negative interest") << computedLoan(u"12"_s, u"5"_s, u"-1.5"_s, u"20000"_s);
     QTest::newRow("a debt owed to the borrower") << computedLoan(u"12"_s, u"2"_s, u"7"_s, u"-5000"_s);
@@ -145,7 +146,8 @@ void LoanScheduleTest::addsUpToTheCent()
     }
     QCOMPARE(schedule.payments.last().balance, 0.0);
     QCOMPARE(schedule.whole.principal, loanschedule::roundedToCents(terms.principal));
-    QCOMPARE(schedule.whole.paid, loanschedule::roundedToCents(schedule.whole.interest + schedule.whole.principal));
+    QCOMPARE(schedule.whole.paid,
+             loanschedule::roundedToCents(schedule.whole.interest + schedule.whole.principal));
 
     ScheduleTotals summed;
     for (const ScheduleTotals &year : schedule.years) {
@@ -181,10 +183,12 @@ void LoanScheduleTest::refusesWhatCannotBeListed_data()
     QTest::newRow("half a payment") << LoanTerms{1000, 8, 12, 0.5, 1000}
                                     << u"A schedule needs at least 1 payment."_s;
     QTest::newRow("negative years and payments per year")
-        << computedLoan(u"-12"_s, u"-2"_s, u"8"_s, u"1000"_s) << u"A schedule needs more than 0 Payments per Year."_s;
-    QTest::newRow("more than 100,000 payments") << LoanTerms{1000, 8, 12, 100000.5, 6.67}
-                                                << u"A schedule lists at most 100,000 payments."_s;
-    QTest::newRow("exactly 100,000 payments") << computedLoan(u"1000"_s, u"100"_s, u"8"_s, u"1000"_s) << QString();
+        << computedLoan(u"-12"_s, u"-2"_s, u"8"_s, u"1000"_s)
+        << u"A schedule needs more than 0 Payments per Year."_s;
+    QTest::newRow("more than 100,000 payments")
+        << LoanTerms{1000, 8, 12, 100000.5, 6.67} << u"A schedule lists at most 100,000 payments."_s;
+    QTest::newRow("exactly 100,000 payments")
+        << computedLoan(u"1000"_s, u"100"_s, u"8"_s, u"1000"_s) << QString();
 }
 
 void LoanScheduleTest::refusesWhatCannotBeListed()
@@ -197,10 +201,12 @@ void LoanScheduleTest::refusesWhatCannotBeListed()
 void LoanScheduleTest::notesTheLastPayment()
 {
     const RegionalSettings settings = unitedStates();
-    const LoanSchedule adjusted = loanschedule::compute(computedLoan(u"12"_s, u"30"_s, u"8.0"_s, u"100000"_s));
-    QCOMPARE(loanschedule::lastPaymentNote(adjusted, settings),
-             u"The last payment, No. 360, is adjusted to $740.63 instead of $733.76, so that the balance ends at "
-             u"exactly $0.00."_s);
+    const LoanSchedule adjusted =
+        loanschedule::compute(computedLoan(u"12"_s, u"30"_s, u"8.0"_s, u"100000"_s));
+    QCOMPARE(
+        loanschedule::lastPaymentNote(adjusted, settings),
+        u"The last payment, No. 360, is adjusted to $740.63 instead of $733.76, so that the balance ends at "
+        u"exactly $0.00."_s);
     QCOMPARE(loanschedule::wholeLoanText(adjusted, settings),
              u"Whole loan: 360 payments, $264,160.47 paid, $164,160.47 interest, $100,000.00 principal"_s);
     QCOMPARE(loanschedule::summary(computedLoan(u"12"_s, u"30"_s, u"8.0"_s, u"100000"_s), settings),
@@ -217,9 +223,9 @@ void LoanScheduleTest::csvHasTheTableAsShown_data()
     QTest::addColumn<RegionalSettings>("settings");
     QTest::addColumn<QString>("interest");
     QTest::addColumn<QStringList>("firstLines");
-    QTest::newRow("United States")
-        << unitedStates() << u"8.0"_s
-        << QStringList{u"No.,Payment,Interest,Principal,Balance"_s, u"1,$733.76,$666.67,$67.09,\"$99,932.91\""_s};
+    QTest::newRow("United States") << unitedStates() << u"8.0"_s
+                                   << QStringList{u"No.,Payment,Interest,Principal,Balance"_s,
+                                                  u"1,$733.76,$666.67,$67.09,\"$99,932.91\""_s};
     QTest::newRow("German, decimal commas quoted")
         << german() << u"8,0"_s
         << QStringList{u"No.,Payment,Interest,Principal,Balance"_s,

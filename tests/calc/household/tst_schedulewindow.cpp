@@ -1,13 +1,13 @@
 // The payment schedule as a user meets it: Calculate in Home Loan, then Schedule...,
 // the table, the totals and the chart, and the CSV and PDF read back.
+#include "calc/household/homeloanwindow.h"
+#include "calc/household/schedulewindow.h"
+#include "core/numbers/regionalsettings.h"
+#include "shell/windowcatalog.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"
 #include "support/pdftext.h"
 #include "support/userinput.h"
-#include "core/numbers/regionalsettings.h"
-#include "calc/household/homeloanwindow.h"
-#include "calc/household/schedulewindow.h"
-#include "shell/windowcatalog.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -37,7 +37,8 @@ private slots:
 
 private:
     QPushButton *scheduleButton() const { return m_window->findChild<QPushButton *>(u"cmdSchedule"_s); }
-    void calculate(const QString &perYear, const QString &years, const QString &interest, const QString &principal)
+    void calculate(const QString &perYear, const QString &years, const QString &interest,
+                   const QString &principal)
     {
         typeInto(m_window.get(), "txtMonth", perYear);
         typeInto(m_window.get(), "txtYear", years);
@@ -58,7 +59,8 @@ private:
         return table->model()->index(row, column).data().toString();
     }
 
-    RegionalSettings m_settings = RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    RegionalSettings m_settings =
+        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     FakeFrame m_frame;
     std::unique_ptr<HomeLoanWindow> m_window;
     QTemporaryDir m_dir;
@@ -194,8 +196,8 @@ void ScheduleWindowTest::pdfReadsBack()
     for (const QString &expected :
          {u"Payment Schedule"_s, u"$100,000.00 at 8 % interest, 360 payments, 12 a year"_s,
           u"No. Payment Interest Principal Balance"_s, u"1 $733.76 $666.67 $67.09 $99,932.91"_s,
-          u"360 $740.63 $4.90 $735.73 $0.00"_s, u"Totals per Year"_s, u"1 12 $8,805.12 $7,969.82 $835.30 $99,164.70"_s,
-          u"so that the balance ends at exactly $0.00."_s})
+          u"360 $740.63 $4.90 $735.73 $0.00"_s, u"Totals per Year"_s,
+          u"1 12 $8,805.12 $7,969.82 $835.30 $99,164.70"_s, u"so that the balance ends at exactly $0.00."_s})
         QVERIFY2(simplified.contains(expected), qPrintable(expected));
     QVERIFY(text.count(QLatin1Char('\f')) > 5); // 360 payments take pages
 }
