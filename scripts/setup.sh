@@ -10,7 +10,7 @@ packages=(
   ca-certificates
   libqt6svg6 qt6-qpa-plugins libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick poppler-utils
   desktop-file-utils appstream lintian man-db
   clang-format
   fonts-liberation fonts-dejavu-core fonts-comic-neue

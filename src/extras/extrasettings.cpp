@@ -10,6 +10,7 @@ const QString tapeKey = QStringLiteral("Tape");
 const QString keepTapeKey = QStringLiteral("KeepTape");
 const QString answerActionsKey = QStringLiteral("AnswerActions");
 const QString readMarkersKey = QStringLiteral("ReadMarkers");
+const QString reopenWindowsKey = QStringLiteral("ReopenWindows");
 
 } // namespace
 
@@ -22,6 +23,7 @@ ExtraSettings ExtraSettings::read(QSettings &store)
     settings.keepTape = store.value(keepTapeKey, defaults.keepTape).toBool();
     settings.answerActions = store.value(answerActionsKey, defaults.answerActions).toBool();
     settings.readMarkers = store.value(readMarkersKey, defaults.readMarkers).toBool();
+    settings.reopenWindows = store.value(reopenWindowsKey, defaults.reopenWindows).toBool();
     store.endGroup();
     return settings;
 }
@@ -33,6 +35,7 @@ void ExtraSettings::write(QSettings &store) const
     store.setValue(keepTapeKey, keepTape);
     store.setValue(answerActionsKey, answerActions);
     store.setValue(readMarkersKey, readMarkers);
+    store.setValue(reopenWindowsKey, reopenWindows);
     store.endGroup();
     store.sync();
 }

@@ -12,6 +12,7 @@
 #include "shell/framestatusbar.h"
 #include "shell/tapeaccess.h"
 #include "shell/windowarrangement.h"
+#include "shell/workspacesession.h"
 #include "tools/aboutbox.h"
 
 #include <QApplication>
@@ -210,6 +211,8 @@ void MainFrame::showCentred()
     const QRect outer = frameGeometry();
     if (available.isValid() && outer != geometry())
         move(pos() + available.center() - outer.center());
+    if (m_extras->switches().reopenWindows)
+        reopenWorkspace();
 }
 
 bool MainFrame::canOpen(const QString &windowName) const
@@ -265,6 +268,7 @@ void MainFrame::openBrowser()
 
 void MainFrame::closeEvent(QCloseEvent *event)
 {
+    keepWorkspace();
     m_workspace->closeAllSubWindows();
     if (!isMinimized())
         writePlacement();
@@ -281,6 +285,51 @@ void MainFrame::writePlacement()
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, placement::organizationName(),
                     placement::applicationName());
     placement::write(store, frameTwips, m_settings);
+}
+
+// Child windows bottom of the stack first, then the top-level ones (NumberPad, Help).
+// Windows the catalog does not know (browser, schedule, Tape) are not kept.
+void MainFrame::keepWorkspace()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, placement::organizationName(),
+                    placement::applicationName());
+    if (!m_extras->switches().reopenWindows) {
+        workspacesession::forget(store);
+        return;
+    }
+    QList<SavedWindow> windows;
+    const QList<QMdiSubWindow *> children = m_workspace->subWindowList(QMdiArea::StackingOrder);
+    for (const QMdiSubWindow *child : children) {
+        const QWidget *window = child->widget();
+        if (window && !child->isHidden() && canOpen(window->objectName()))
+            windows.append(workspacesession::capture(window->objectName(), window, child->pos()));
+    }
+    const QList<QWidget *> topLevels = QApplication::topLevelWidgets();
+    for (const QWidget *window : topLevels) {
+        if (window != this && window->isVisible() && canOpen(window->objectName()))
+            windows.append(workspacesession::capture(window->objectName(), window, window->pos()));
+    }
+    workspacesession::write(store, windows);
+}
+
+void MainFrame::reopenWorkspace()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, placement::organizationName(),
+                    placement::applicationName());
+    const auto complain = [](const QString &line) { qWarning("Quorvi: %s", qPrintable(line)); };
+    const QList<SavedWindow> windows = workspacesession::read(store, complain);
+    for (const SavedWindow &saved : windows) {
+        QWidget *window = canOpen(saved.name) ? m_opener.open(saved.name, WindowContext{m_settings, *this}) : nullptr;
+        if (!window) {
+            complain(QStringLiteral("saved window %1 is not a window of Quorvi; left out").arg(saved.name));
+            continue;
+        }
+        if (saved.position) {
+            auto *child = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+            (child ? static_cast<QWidget *>(child) : window)->move(*saved.position);
+        }
+        workspacesession::apply(saved, window);
+    }
 }
 
 void MainFrame::closeNumberPad()

@@ -39,7 +39,8 @@ struct FrameSetup {
 // The frame `frmMain`: the workspace that holds the panels and calculators as child
 // windows, the menu bar, the status bar, and the commands the windows inside use.
 // Closing it closes its children, writes its placement unless it is minimised, and
-// closes the NumberPad.
+// closes the NumberPad. With "Reopen my windows next time" on, closing also keeps the
+// open windows, and showing the frame opens them again.
 class MainFrame : public QMainWindow, public FrameCommands
 {
     Q_OBJECT
@@ -55,7 +56,8 @@ public:
     void startCurrencyProgram() override;
 
     QMdiArea *workspace() const { return m_workspace; }
-    // Shows the frame at its design size, centred on its screen.
+    // Shows the frame at its design size, centred on its screen, and reopens the windows
+    // kept when it last closed if the user wants them back.
     void showCentred();
 
 protected:
@@ -65,6 +67,8 @@ private:
     void createMenus();
     void rebuildWindowList();
     void writePlacement();
+    void keepWorkspace();
+    void reopenWorkspace();
     void closeNumberPad();
     void showAbout();
     void openBrowser();

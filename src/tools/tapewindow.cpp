@@ -4,8 +4,10 @@
 
 #include "extras/calculatorextras.h"
 #include "suite/calculatorwindow.h"
+#include "suite/printout.h"
 #include "extras/tape.h"
 #include "extras/tapeexport.h"
+#include "extras/tapeprintout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QTextDocument>
 
 TapeWindow::TapeWindow(CalculatorExtras &extras, Refill refill, QWidget *parent)
     : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::Tape>()), m_extras(extras),
@@ -54,7 +57,10 @@ TapeWindow::TapeWindow(CalculatorExtras &extras, Refill refill, QWidget *parent)
     connect(m_ui->exportCsvButton, &QPushButton::clicked, this, [this] { exportAs(Format::Csv); });
     connect(m_ui->exportTextButton, &QPushButton::clicked, this, [this] { exportAs(Format::PlainText); });
     connect(m_ui->clearButton, &QPushButton::clicked, this, &TapeWindow::clearTape);
-    for (QCheckBox *box : {m_ui->recordBox, m_ui->keepBox, m_ui->answerActionsBox, m_ui->readMarkersBox})
+    connect(m_ui->printButton, &QPushButton::clicked, this, &TapeWindow::printRecords);
+    connect(m_ui->pdfButton, &QPushButton::clicked, this, &TapeWindow::savePdfWithDialog);
+    for (QCheckBox *box :
+         {m_ui->recordBox, m_ui->keepBox, m_ui->answerActionsBox, m_ui->readMarkersBox, m_ui->reopenBox})
         connect(box, &QCheckBox::toggled, this, &TapeWindow::takeSwitches);
     connect(&m_extras, &CalculatorExtras::switchesChanged, this, &TapeWindow::showSwitches);
     connect(&tape, &Tape::lastErrorChanged, this, &TapeWindow::updateState);
@@ -84,6 +90,46 @@ QString TapeWindow::exportTo(const QString &path, Format format) const
     const QList<TapeRecord> records = shownRecords();
     return tapeexport::writeFile(path, format == Format::Csv ? tapeexport::csv(records)
                                                              : tapeexport::plainText(records));
+}
+
+QList<TapeRecord> TapeWindow::recordsToPrint() const
+{
+    const QModelIndexList selected = m_ui->recordList->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return shownRecords();
+    QList<int> rows; // of the tape, newest first as the list shows them
+    for (const QModelIndex &index : selected)
+        rows.append(m_shown->mapToSource(index).row());
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    QList<TapeRecord> records;
+    for (int row : std::as_const(rows))
+        records.append(m_extras.tape().recordAt(row));
+    return records;
+}
+
+std::unique_ptr<QTextDocument> TapeWindow::printDocument() const
+{
+    const auto layout = m_ui->printLayoutBox->currentIndex() == 1 ? tapeprintout::Layout::CompactList
+                                                                  : tapeprintout::Layout::PagePerRecord;
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(calcwindow::suiteFont(calcwindow::Weight::Regular, QStringLiteral("Arial"), 10));
+    document->setHtml(tapeprintout::html(recordsToPrint(), layout));
+    return document;
+}
+
+QString TapeWindow::savePdf(const QString &path) const
+{
+    return printout::savePdf(*printDocument(), path, windowTitle());
+}
+
+void TapeWindow::printRecords()
+{
+    printout::print(*printDocument(), windowTitle(), this);
+}
+
+void TapeWindow::savePdfWithDialog()
+{
+    printout::saveAsPdfWithDialog(*printDocument(), windowTitle(), QStringLiteral("tape.pdf"), this);
 }
 
 const TapeRecord *TapeWindow::chosenRecord() const
@@ -135,7 +181,8 @@ void TapeWindow::showSwitches()
     const std::pair<QCheckBox *, bool> boxes[] = {{m_ui->recordBox, switches.tape},
                                                   {m_ui->keepBox, switches.keepTape},
                                                   {m_ui->answerActionsBox, switches.answerActions},
-                                                  {m_ui->readMarkersBox, switches.readMarkers}};
+                                                  {m_ui->readMarkersBox, switches.readMarkers},
+                                                  {m_ui->reopenBox, switches.reopenWindows}};
     for (const auto &[box, on] : boxes) {
         const QSignalBlocker quiet(box);
         box->setChecked(on);
@@ -150,6 +197,7 @@ void TapeWindow::takeSwitches()
     switches.keepTape = m_ui->keepBox->isChecked();
     switches.answerActions = m_ui->answerActionsBox->isChecked();
     switches.readMarkers = m_ui->readMarkersBox->isChecked();
+    switches.reopenWindows = m_ui->reopenBox->isChecked();
     m_extras.setSwitches(switches);
     m_extras.tape().loadKept(); // the kept records show as soon as keeping is on
 }
@@ -172,5 +220,7 @@ void TapeWindow::updateState()
     m_ui->refillButton->setEnabled(chosen);
     m_ui->exportCsvButton->setEnabled(shown > 0);
     m_ui->exportTextButton->setEnabled(shown > 0);
+    m_ui->printButton->setEnabled(shown > 0);
+    m_ui->pdfButton->setEnabled(shown > 0);
     m_ui->clearButton->setEnabled(total > 0);
 }

@@ -12,11 +12,12 @@ class Tape;
 }
 class CalculatorExtras;
 class QSortFilterProxyModel;
+class QTextDocument;
 
 // The Tape window: the records newest first, narrowed by the search box; Copy puts
 // the chosen record on the clipboard as text, Refill hands it to the frame, the
-// exports write the records shown (oldest first) as CSV or plain text, and the
-// options switch the three aids on and off. A top-level window, one at a time.
+// exports write the records shown (oldest first) as CSV or plain text, print and PDF
+// the selected records (or all shown), and the options switch the aids on and off. A top-level window, one at a time.
 class TapeWindow : public QWidget
 {
     Q_OBJECT
@@ -32,12 +33,20 @@ public:
     QList<TapeRecord> shownRecords() const;
     // Writes the shown records; empty on success, else why it failed.
     QString exportTo(const QString &path, Format format) const;
+    // The records that print and PDF take: the selected ones, or all shown when none
+    // is selected; oldest first.
+    QList<TapeRecord> recordsToPrint() const;
+    // Writes recordsToPrint() as PDF in the chosen layout; empty on success, else why not.
+    QString savePdf(const QString &path) const;
 
 private:
     const TapeRecord *chosenRecord() const;
     void copyChosen();
     void refillChosen();
     void exportAs(Format format);
+    std::unique_ptr<QTextDocument> printDocument() const;
+    void printRecords();
+    void savePdfWithDialog();
     void clearTape();
     void showSwitches();
     void takeSwitches();

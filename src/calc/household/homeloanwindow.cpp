@@ -3,8 +3,13 @@
 #include "extras/entryreading.h"
 #include "core/numbers/numberrules.h"
 #include "calc/household/homeloan.h"
+#include "calc/household/schedulewindow.h"
+#include "suite/twips.h"
 #include "suite/windowcontext.h"
 #include "ui_homeloanwindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using namespace calcwindow;
 
@@ -33,13 +38,14 @@ HomeLoanWindow::HomeLoanWindow(const WindowContext &context, QWidget *parent)
         nameAnswer(answer, caption);
     }
     makeFrameBox(m_ui->Label9);
-    for (QPushButton *button : {m_ui->cmdCalculate, m_ui->cmdClear, m_ui->cmdExit})
+    for (QPushButton *button : {m_ui->cmdCalculate, m_ui->cmdClear, m_ui->cmdExit, m_ui->cmdSchedule})
         makeGraphicalButton(button);
 
     setComputeButton(m_ui->cmdCalculate);
     connect(m_ui->cmdCalculate, &QPushButton::clicked, this, &HomeLoanWindow::calculate);
     connect(m_ui->cmdClear, &QPushButton::clicked, this, &HomeLoanWindow::clear);
     connect(m_ui->cmdExit, &QPushButton::clicked, this, &HomeLoanWindow::closeWindow);
+    connect(m_ui->cmdSchedule, &QPushButton::clicked, this, &HomeLoanWindow::openSchedule);
 }
 
 HomeLoanWindow::~HomeLoanWindow() = default;
@@ -48,12 +54,69 @@ void HomeLoanWindow::calculate()
 {
     const HomeLoanEntries entries{m_ui->txtMonth->text(), m_ui->txtYear->text(), m_ui->txtInterest->text(),
                                   m_ui->txtPrinciple->text()};
-    applyComputation(this, computeHomeLoan(entries, m_settings));
+    const Computation computation = computeHomeLoan(entries, m_settings);
+    showLoan(loanschedule::termsOf(entries, computation, m_settings));
+    applyComputation(this, computation);
 }
 
 void HomeLoanWindow::clear()
 {
     // The default texts are not restored; they come back only with a new window.
     clearEntriesAndAnswers(this);
+    showLoan(std::nullopt);
     m_ui->txtPrinciple->setFocus(Qt::OtherFocusReason);
+}
+
+void HomeLoanWindow::showLoan(std::optional<LoanTerms> loan)
+{
+    m_loan = std::move(loan);
+    m_ui->cmdSchedule->setEnabled(m_loan.has_value());
+}
+
+void HomeLoanWindow::openSchedule()
+{
+    if (!m_loan)
+        return;
+    if (const QString problem = loanschedule::problem(*m_loan); !problem.isEmpty()) {
+        reportFailure(this, Failure{{}, problem});
+        return;
+    }
+    // One schedule at a time, a child window of the frame beside this one; outside a
+    // frame a window of its own.
+    const auto *child = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QMdiArea *workspace = child ? child->mdiArea() : nullptr;
+    ScheduleWindow *schedule = nullptr;
+    const QList<ScheduleWindow *> open = workspace ? workspace->findChildren<ScheduleWindow *>()
+                                                   : findChildren<ScheduleWindow *>();
+    for (ScheduleWindow *window : open) {
+        const QWidget *outer = workspace ? window->parentWidget() : window;
+        if (outer && !outer->isHidden()) // a closed one waits for deletion
+            schedule = window;
+    }
+    if (schedule) {
+        schedule->showLoan(*m_loan);
+    } else {
+        schedule = new ScheduleWindow(m_settings, *m_loan);
+        if (workspace) {
+            QMdiSubWindow *scheduleChild = workspace->addSubWindow(schedule);
+            scheduleChild->setAttribute(Qt::WA_DeleteOnClose);
+            // Where the calculators stand, as large as the workspace leaves room for.
+            const int left = twips(1570);
+            const QSize room = workspace->viewport()->size() - QSize(left, 0);
+            scheduleChild->resize(QSize(640, 400).boundedTo(room).expandedTo(QSize(360, 240)));
+            scheduleChild->move(left, 0);
+        } else {
+            schedule->setParent(this, Qt::Window);
+            schedule->setAttribute(Qt::WA_DeleteOnClose);
+        }
+    }
+    QWidget *shown = workspace ? schedule->parentWidget() : schedule;
+    if (shown->isMinimized())
+        shown->showNormal();
+    shown->show();
+    shown->raise();
+    if (workspace)
+        workspace->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(shown));
+    else
+        schedule->activateWindow();
 }

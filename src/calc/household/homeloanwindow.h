@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/household/loanschedule.h"
 #include "suite/calculatorwindow.h"
 
 #include <memory>
@@ -11,7 +12,8 @@ class Amour;
 struct RegionalSettings;
 struct WindowContext;
 
-// The Home Loan window: four entries, four answers, Calculate, Clear and Close.
+// The Home Loan window: four entries, four answers, Calculate, Clear and Close, and
+// Schedule..., which lists the payments of the loan last calculated.
 class HomeLoanWindow : public CalculatorWindow
 {
     Q_OBJECT
@@ -23,7 +25,10 @@ public:
 private:
     void calculate();
     void clear();
+    void showLoan(std::optional<LoanTerms> loan);
+    void openSchedule();
 
     std::unique_ptr<Ui::Amour> m_ui;
     const RegionalSettings &m_settings;
+    std::optional<LoanTerms> m_loan; // while the answers of a successful Calculate show
 };
