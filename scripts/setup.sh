@@ -11,6 +11,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth x11-utils imagemagick
   desktop-file-utils appstream
+  clang-format
   fonts-liberation fonts-dejavu-core fonts-comic-neue
   openbox xdotool xclip dbus at-spi2-core python3-gi gir1.2-atspi-2.0 locales orca
 )

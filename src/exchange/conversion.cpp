@@ -4,7 +4,7 @@
 // amount is being typed.
 #include "exchange/conversion.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 #include "exchange/currencies.h"
 
 #include <cmath>
@@ -64,7 +64,7 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
         result.write(resultAnswer, QString());
         return result;
     }
-    const std::optional<double> amount = numbers::readStrict(entries.amount, settings);
+    const std::optional<double> amount = numbers::readField(amountFields, amountField, entries.amount, settings);
     if (!amount || !std::isfinite(*amount)) {
         result.write(resultAnswer, QString());
         return result.fail(amountField, QStringLiteral("Amount is not a number."));
@@ -81,7 +81,7 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
 std::variant<double, Failure> readTypedRate(const QString &text, const QString &field,
                                             const RegionalSettings &settings)
 {
-    const std::optional<double> rate = numbers::readStrict(text, settings);
+    const std::optional<double> rate = numbers::readField(rateFields, field, text, settings);
     if (!rate || !std::isfinite(*rate))
         return Failure{field, QStringLiteral("Rate is not a number.")};
     if (!(*rate > 0))

@@ -2,8 +2,8 @@
 // the suite's regional settings, number rules and look. It never opens a network
 // connection; its rates are the shipped table or those the user imported or typed.
 #include "exchange/exchangewindow.h"
-#include "shell/fonts.h"
-#include "shell/startupprobe.h"
+#include "suite/fonts.h"
+#include "suite/startupprobe.h"
 
 #include <QApplication>
 #include <QFont>

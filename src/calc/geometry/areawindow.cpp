@@ -1,8 +1,8 @@
 #include "calc/geometry/areawindow.h"
 
-#include "calc/common/answeractions.h"
-#include "calc/common/entryreading.h"
-#include "shell/windowcatalog.h"
+#include "extras/answeractions.h"
+#include "extras/entryreading.h"
+#include "suite/windowcontext.h"
 #include "ui_areawindow.h"
 
 using namespace calcwindow;
@@ -45,7 +45,7 @@ void makeAreaEntry(QLineEdit *entry, const QLineEdit *caption)
 {
     entry->setFont(suiteFont(Weight::Regular));
     entry->setAccessibleName(caption->text());
-    setEntryReading(entry, Reading::Lenient);
+    setEntryReading(entry, readingOf(areaFields, entry->objectName()));
 }
 
 } // namespace

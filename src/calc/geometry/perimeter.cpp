@@ -4,7 +4,8 @@
 
 Computation computePerimeter(const QString &length, const QString &width, const RegionalSettings &settings)
 {
-    return computeFromLengths({{QStringLiteral("Text1"), QStringLiteral("Length"), length},
+    return computeFromLengths(perimeterFields,
+                              {{QStringLiteral("Text1"), QStringLiteral("Length"), length},
                                {QStringLiteral("Text2"), QStringLiteral("Width"), width}},
                               QStringLiteral("Label3"),
                               [](const QList<double> &v) { return (v.at(0) + v.at(1)) * 2; }, settings);
@@ -12,7 +13,7 @@ Computation computePerimeter(const QString &length, const QString &width, const 
 
 Computation computeCircumference(const QString &radius, const RegionalSettings &settings)
 {
-    return computeFromLengths({{QStringLiteral("Text1"), QStringLiteral("Radius"), radius}},
+    return computeFromLengths(circumferenceFields, {{QStringLiteral("Text1"), QStringLiteral("Radius"), radius}},
                               QStringLiteral("Label2"),
                               [](const QList<double> &v) { return (2 * circleConstant) * v.at(0); }, settings);
 }

@@ -3,7 +3,7 @@
 // the sum written as money text.
 #include "calc/household/appliancecost.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 #include "calc/household/householdsteps.h"
 
 using household::readEntry;
@@ -28,18 +28,18 @@ Computation computeApplianceCost(const ApplianceCostEntries &entries, const Regi
 
     // 1. the power in kilowatts
     const std::optional<double> watts =
-        readEntry(result, entries.watts, wattsField, QStringLiteral("Wattage"));
+        readEntry(result, applianceCostFields, settings, entries.watts, wattsField, QStringLiteral("Wattage"));
     if (!watts)
         return result;
     const double kilowatts = *watts / 1000;
 
     // 2. the energy charge of a month: kilowatt-hours a month times the charge for one
     const std::optional<double> charge =
-        readEntry(result, entries.chargePerKwh, chargeField, QStringLiteral("kwh Energy Charge"));
+        readEntry(result, applianceCostFields, settings, entries.chargePerKwh, chargeField, QStringLiteral("kwh Energy Charge"));
     if (!charge)
         return result;
     const std::optional<double> hours =
-        readEntry(result, entries.hoursPerMonth, hoursField, QStringLiteral("Hours Used per Month"));
+        readEntry(result, applianceCostFields, settings, entries.hoursPerMonth, hoursField, QStringLiteral("Hours Used per Month"));
     if (!hours)
         return result;
     const double energy = *charge * (*hours * kilowatts);
@@ -48,7 +48,7 @@ Computation computeApplianceCost(const ApplianceCostEntries &entries, const Regi
 
     // 3. the purchase price spread over the appliance's life
     const std::optional<double> price =
-        readEntry(result, entries.price, priceField, QStringLiteral("Appliance Cost"));
+        readEntry(result, applianceCostFields, settings, entries.price, priceField, QStringLiteral("Appliance Cost"));
     if (!price)
         return result;
     const double pricePerMonth = *price / monthsOfLife;

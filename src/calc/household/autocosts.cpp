@@ -5,7 +5,7 @@
 // per mile times the miles driven, not a sum of the written answers.
 #include "calc/household/autocosts.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 #include "calc/household/householdsteps.h"
 
 using household::readEntry;
@@ -33,11 +33,11 @@ Computation computeAutoCosts(const AutoCostsEntries &entries, const RegionalSett
 
     // 1. fuel cost per mile
     const std::optional<double> fuelPrice =
-        readEntry(result, entries.fuelPerGallon, fuelField, QStringLiteral("Cost of Fuel per Gallon"));
+        readEntry(result, autoCostsFields, settings, entries.fuelPerGallon, fuelField, QStringLiteral("Cost of Fuel per Gallon"));
     if (!fuelPrice)
         return result;
     const std::optional<double> mpg =
-        readEntry(result, entries.milesPerGallon, mpgField, QStringLiteral("MPG"));
+        readEntry(result, autoCostsFields, settings, entries.milesPerGallon, mpgField, QStringLiteral("MPG"));
     if (!mpg)
         return result;
     if (*mpg == 0)
@@ -47,12 +47,12 @@ Computation computeAutoCosts(const AutoCostsEntries &entries, const RegionalSett
         return result;
 
     // 2. maintenance cost per mile
-    const std::optional<double> maintenance = readEntry(result, entries.maintenancePerYear, maintenanceField,
+    const std::optional<double> maintenance = readEntry(result, autoCostsFields, settings, entries.maintenancePerYear, maintenanceField,
                                                         QStringLiteral("Maintenance Cost per Year"));
     if (!maintenance)
         return result;
     const std::optional<double> milesPerYear =
-        readEntry(result, entries.milesPerYear, milesField, QStringLiteral("Miles Driven Each Year"));
+        readEntry(result, autoCostsFields, settings, entries.milesPerYear, milesField, QStringLiteral("Miles Driven Each Year"));
     if (!milesPerYear)
         return result;
     if (*milesPerYear == 0)
@@ -63,11 +63,11 @@ Computation computeAutoCosts(const AutoCostsEntries &entries, const RegionalSett
 
     // 3. what the car costs net of its trade-in value
     const std::optional<double> cost =
-        readEntry(result, entries.costWithInterest, costField, QStringLiteral("Cost of Auto w/Interest"));
+        readEntry(result, autoCostsFields, settings, entries.costWithInterest, costField, QStringLiteral("Cost of Auto w/Interest"));
     if (!cost)
         return result;
     const std::optional<double> tradeIn =
-        readEntry(result, entries.tradeInValue, tradeInField, QStringLiteral("Expected Trade/In Value"));
+        readEntry(result, autoCostsFields, settings, entries.tradeInValue, tradeInField, QStringLiteral("Expected Trade/In Value"));
     if (!tradeIn)
         return result;
     const double netCost = *cost - *tradeIn;
@@ -76,7 +76,7 @@ Computation computeAutoCosts(const AutoCostsEntries &entries, const RegionalSett
 
     // 4. miles driven over the years owned
     const std::optional<double> years =
-        readEntry(result, entries.yearsOwned, yearsField, QStringLiteral("Years Owned"));
+        readEntry(result, autoCostsFields, settings, entries.yearsOwned, yearsField, QStringLiteral("Years Owned"));
     if (!years)
         return result;
     const double miles = *milesPerYear * *years;

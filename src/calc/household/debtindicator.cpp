@@ -52,18 +52,18 @@ void show(QStringList &shown, const QString &name)
 
 } // namespace
 
-DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries)
+DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries, const RegionalSettings &settings)
 {
     Computation steps; // collects a failure the same way as the other computations
     const auto failed = [&steps] { return DebtIndicatorResult{{}, steps.failure}; };
 
     // 1. payments and income
     const std::optional<double> payments =
-        readEntry(steps, entries.payments, paymentsField, QStringLiteral("Monthly Payments"));
+        readEntry(steps, debtIndicatorFields, settings, entries.payments, paymentsField, QStringLiteral("Monthly Payments"));
     if (!payments)
         return failed();
     const std::optional<double> income =
-        readEntry(steps, entries.income, incomeField, QStringLiteral("Monthly Income"));
+        readEntry(steps, debtIndicatorFields, settings, entries.income, incomeField, QStringLiteral("Monthly Income"));
     if (!income)
         return failed();
 

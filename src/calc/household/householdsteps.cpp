@@ -1,16 +1,17 @@
 #include "calc/household/householdsteps.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <cmath>
 
 namespace household
 {
 
-std::optional<double> readEntry(Computation &result, const QString &text, const QString &field,
+std::optional<double> readEntry(Computation &result, const FieldReadings &fields,
+                                const RegionalSettings &settings, const QString &text, const QString &field,
                                 const QString &caption)
 {
-    const std::optional<double> value = numbers::readLenient(text);
+    const std::optional<double> value = numbers::readField(fields, field, text, settings);
     if (!value)
         result.fail(field, caption + QStringLiteral(" is too large."));
     return value;

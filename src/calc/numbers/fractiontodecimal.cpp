@@ -1,6 +1,6 @@
 #include "calc/numbers/fractiontodecimal.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <cmath>
 #include <optional>
@@ -12,10 +12,10 @@ Computation computeFractionToDecimal(const QString &numerator, const QString &de
     const QString denominatorField = QStringLiteral("Text2");
     Computation result;
 
-    const std::optional<double> top = numbers::readLenient(numerator);
+    const std::optional<double> top = numbers::readField(fractionToDecimalFields, numeratorField, numerator, settings);
     if (!top)
         return result.fail(numeratorField, QStringLiteral("Numerator is too large."));
-    const std::optional<double> bottom = numbers::readLenient(denominator);
+    const std::optional<double> bottom = numbers::readField(fractionToDecimalFields, denominatorField, denominator, settings);
     if (!bottom)
         return result.fail(denominatorField, QStringLiteral("Denominator is too large."));
     // Also catches -0 and a field without a leading number, which reads as 0.
