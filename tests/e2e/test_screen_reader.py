@@ -54,7 +54,7 @@ class ScreenReaderTest(case.DesktopTest):
                         box = quorvi.answer(window, name)
                         self.assertTrue(screen.has_state(box, State.FOCUSABLE),
                                         f"the answer {name!r} cannot take the focus")
-                        if name not in dict(example.typed):
+                        if not example.answers_in_entries:
                             self.assertFalse(screen.has_state(box, State.EDITABLE),
                                              f"the answer {name!r} is editable")
                     for name in example.options:

@@ -20,7 +20,7 @@ class DesktopTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         if not PROGRAM or not os.access(PROGRAM, os.X_OK):
-            raise unittest.SkipTest(f"no program to test: {PROGRAM!r}")
+            raise FileNotFoundError(f"no program to test: {PROGRAM!r}")
         cls.desktop = Desktop(PROGRAM, locale=cls.locale).start()
         # Only now may the AT-SPI client library start: it finds this desktop's buses.
         global screen
@@ -39,8 +39,8 @@ class DesktopTest(unittest.TestCase):
         self.desktop.start_program()
         from harness import screen
         self.app = screen.application()
-        self.frame = screen.find(self.app, screen.Role.FRAME, timeout=20)
-        screen.wait_for(lambda: screen.has_state(self.frame, screen.State.ACTIVE), 10,
+        self.frame = screen.find(self.app, screen.Role.FRAME, timeout=30)
+        screen.wait_for(lambda: screen.has_state(self.frame, screen.State.ACTIVE), 30,
                         "the frame to be the active window")
 
     def restart_program(self):

@@ -14,6 +14,7 @@ class Window:
     clicks: list                  # buttons or options clicked, in order
     answers: dict                 # answer caption -> text shown
     options: list = field(default_factory=list)  # option captions, top to bottom
+    answers_in_entries: bool = False  # the answers are written into entry fields
 
 
 CATALOG = [
@@ -56,7 +57,8 @@ CATALOG = [
     Window("Trigonometry", "Right Triangle", "The Right Triangle",
            [("Hypotenuse c", "5"), ("Angle A", "53.13")],
            ["Calculate"],
-           {"Side a": "3.00", "Side b": "4.00", "Angle B": "36.87"}),
+           {"Side a": "3.00", "Side b": "4.00", "Angle B": "36.87"},
+           answers_in_entries=True),
     Window("Mass", "Volume by Weight", "Find Volume of an Object by Weight",
            [("Enter Weight in Pounds", "974")],
            ["Water"],

@@ -3,8 +3,7 @@
 from harness import screen
 from harness.screen import Role, State
 
-# The top-level entries of the menu bar from left to right, blank ones included: they
-# are stops for the arrow keys too.
+# The top-level entries of the menu bar from left to right, blank ones included.
 MENU_BAR = ["File", "", "", "Home", "Geometry", "Trigonometry", "Mass", "Conversions", "Misc", "",
             "Window", "", "Help"]
 
@@ -20,9 +19,12 @@ def choose_from_menu(app, menu, entry):
     screen.wait_for(lambda: screen.focused(app) is not None and
                     screen.focused(app).get_role() in (Role.MENU_BAR, Role.MENU_ITEM), 5,
                     "Alt to put the keyboard on the menu bar")
-    screen.key(*["Right"] * MENU_BAR.index(menu))
+    for _ in range(len(MENU_BAR)):
+        if screen.has_state(top, State.SELECTED) or screen.has_state(top, State.FOCUSED):
+            break
+        screen.key("Right")
     screen.wait_for(lambda: screen.has_state(top, State.SELECTED) or screen.has_state(top, State.FOCUSED),
-                    5, f"the menu {menu!r} to be chosen")
+                    5, f"the menu {menu!r} to be chosen with the arrow keys")
     screen.key("Down")
     popup = screen.find(top, Role.POPUP_MENU, showing=None)
     items = [item for item in screen.find_all(popup, Role.MENU_ITEM, showing=None)]

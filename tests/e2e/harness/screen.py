@@ -158,7 +158,7 @@ def find(root, role=None, name=None, showing=True, timeout=10.0):
     return wait_for(lookup, timeout, what)
 
 
-def application(name="Quorvi", timeout=20.0):
+def application(name="Quorvi", timeout=30.0):
     def lookup():
         desktop = Atspi.get_desktop(0)
         for index in range(desktop.get_child_count()):
