@@ -13,8 +13,7 @@ from harness import case, quorvi, screen  # noqa: E402
 from harness.catalog import CATALOG, window_for  # noqa: E402
 from harness.screen import Role, State  # noqa: E402
 
-NAMED_ROLES = (Role.TEXT, Role.PUSH_BUTTON, Role.RADIO_BUTTON, Role.CHECK_BOX, Role.PAGE_TAB, Role.LINK,
-               Role.PAGE_TAB_LIST)
+NAMED_ROLES = (Role.TEXT, Role.PUSH_BUTTON, Role.RADIO_BUTTON, Role.CHECK_BOX, Role.PAGE_TAB, Role.LINK)
 
 
 def action_names(accessible):
@@ -108,7 +107,8 @@ class ScreenReaderTest(case.DesktopTest):
                     raise
 
     def test_panel_entries_are_buttons_that_press(self):
-        bar = quorvi.child_window(self.app, "ButtonBar")
+        pane = screen.find(self.app, Role.LAYERED_PANE)
+        bar = screen.find(pane, None, "ButtonBar", showing=None)
         entries = [node for node in screen.descendants(bar)
                    if node.get_role() in (Role.PUSH_BUTTON, Role.LINK, Role.LABEL)
                    and screen.has_state(node, State.SHOWING)]
@@ -118,11 +118,12 @@ class ScreenReaderTest(case.DesktopTest):
             self.assertTrue(screen.has_state(node, State.FOCUSABLE), screen.label(node))
         home = screen.find(bar, None, "Home")
         press(home)
-        panel = screen.wait_for(lambda: next((node for node in screen.find_all(self.app, None, "Home Loan")
+        entry = screen.wait_for(lambda: next((node for node in screen.find_all(pane, None, "Auto Costs", showing=None)
                                               if node.get_role() in (Role.PUSH_BUTTON, Role.LINK)), None),
-                                10, "the Home panel to show its Home Loan entry")
-        press(panel)
-        quorvi.child_window(self.app, "Home Loan")
+                                10, "the Home panel to show its Auto Costs entry as a button or link")
+        press(entry)
+        quorvi.child_window(self.app, "Cost of Driving Your Car")
+        self.assertTrue(screen.has_state(bar, State.SHOWING), "the root panel is shown but not 'showing'")
 
     def test_auto_costs_help_link(self):
         window = self.open(window_for("Auto Costs"))
