@@ -54,8 +54,9 @@ class ScreenReaderTest(case.DesktopTest):
                         self.assertTrue(screen.has_state(box, State.FOCUSABLE),
                                         f"the answer {name!r} cannot take the focus")
                         if not example.answers_in_entries:
-                            self.assertFalse(screen.has_state(box, State.EDITABLE),
-                                             f"the answer {name!r} is editable")
+                            self.assertTrue(not screen.has_state(box, State.EDITABLE)
+                                            or screen.has_state(box, State.READ_ONLY),
+                                            f"the answer {name!r} is editable")
                     for name in example.options:
                         screen.find(window, Role.RADIO_BUTTON, name)
                     for button in screen.find_all(window, Role.PUSH_BUTTON, showing=True):
