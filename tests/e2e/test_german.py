@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-# One journey under German settings: Home Loan computed with its own defaults and the
-# worked example typed with decimal commas; answers in the German money form.
+# One journey under German settings: Home Loan's worked example typed with decimal
+# commas, and computed with the window's own defaults; answers in the German money form.
 import os
 import sys
 
@@ -26,11 +26,17 @@ class GermanTest(case.DesktopTest):
         screen.click(quorvi.button(window, "Calculate"))
         screen.wait_for(lambda: quorvi.answer_text(window, "Monthly Payment") == "632,07 €", 5,
                         "Monthly Payment at 6,5 % to read 632,07 €")
-        # The window's own default interest must read back under these settings.
-        quorvi.close_all(self.app)
+
+    def test_home_loan_computes_with_its_defaults(self):
         quorvi.choose_from_menu(self.app, "Home", "Home Loan")
         window = quorvi.child_window(self.app, "Home Loan")
+        # The window's own default interest must read back under these settings.
         self.assertEqual(screen.text_of(quorvi.entry(window, "Interest")), "8,0")
+        quorvi.fill(quorvi.entry(window, "Number of Years"), "30")
+        quorvi.fill(quorvi.entry(window, "Principle"), "100000")
+        screen.click(quorvi.button(window, "Calculate"))
+        screen.wait_for(lambda: quorvi.answer_text(window, "Monthly Payment") == "733,76 €", 5,
+                        "Monthly Payment to read 733,76 €")
 
 
 if __name__ == "__main__":

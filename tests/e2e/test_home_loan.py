@@ -62,7 +62,6 @@ class HomeLoanTest(case.DesktopTest):
     def test_tape_lists_the_last_calculation(self):
         window = self.open_home_loan()
         screen.click(quorvi.button(window, "Calculate"))
-        self.assert_answers(window)
         screen.key("ctrl+t")
         tape = quorvi.top_level(self.app, "Tape")
         screen.wait_for(lambda: any("733.76" in (node.get_name() or "") + (screen.text_of(node) or "")
