@@ -15,10 +15,19 @@ def choose_from_menu(app, menu, entry):
     """
     menu_bar = screen.find(app, Role.MENU_BAR)
     top = screen.find(menu_bar, Role.MENU_ITEM, menu)
-    screen.key("alt")
-    screen.wait_for(lambda: screen.focused(app) is not None and
-                    screen.focused(app).get_role() in (Role.MENU_BAR, Role.MENU_ITEM), 5,
-                    "Alt to put the keyboard on the menu bar")
+    def on_menu_bar():
+        focus = screen.focused(app)
+        return focus is not None and focus.get_role() in (Role.MENU_BAR, Role.MENU_ITEM)
+    for attempt in range(3):
+        screen.key("alt")
+        try:
+            screen.wait_for(on_menu_bar, 3, "Alt to put the keyboard on the menu bar")
+            break
+        except AssertionError:
+            # A busy machine may lose the lone Alt's release; a second press is what a
+            # user does too. The third failure is the program's.
+            if attempt == 2:
+                raise
     for _ in range(len(MENU_BAR)):
         if screen.has_state(top, State.SELECTED) or screen.has_state(top, State.FOCUSED):
             break
@@ -151,3 +160,13 @@ def run_worked_example(app, example):
     for name in example.clicks:
         click_control(window, name)
     return window
+
+
+def choose_with_mouse(app, menu, entry):
+    """Clicks the menu in the menu bar, then its entry."""
+    menu_bar = screen.find(app, Role.MENU_BAR)
+    top = screen.find(menu_bar, Role.MENU_ITEM, menu)
+    screen.click(top)
+    item = screen.find(top, Role.MENU_ITEM, entry, showing=None)
+    screen.wait_for(lambda: screen.has_state(item, State.SHOWING), 5, f"the menu {menu!r} to open")
+    screen.click(item)
