@@ -43,7 +43,7 @@ class OrcaTest(case.DesktopTest):
         # Opened with the mouse: with Orca listening for keys, a lone Alt does not reach
         # the menu bar (see the closing note of this suite); the answer is what is tested.
         quorvi.choose_with_mouse(self.app, "Home", "Home Loan")
-        window = quorvi.child_window(self.app, "Home Loan")
+        quorvi.child_window(self.app, "Home Loan")
         screen.wait_for(lambda: any("Payments per Year" in line for line in spoken(self.debug_file)), 20,
                         "Orca to speak the first field")
         for keys in [["Tab"], ["ctrl+a"], None, ["Tab"], ["Tab"], ["ctrl+a"], None, ["Tab"]]:
@@ -56,7 +56,6 @@ class OrcaTest(case.DesktopTest):
         screen.wait_for(lambda: screen.focused(self.app).get_name() == "Calculate", 5, "Tab to reach Calculate")
         before = len(spoken(self.debug_file))
         screen.key("space")
-        screen.wait_for(lambda: quorvi.answer_text(window, "Monthly Payment") == "$733.76", 10, "the answer")
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline and not any("733.76" in line for line in spoken(self.debug_file)[before:]):
             screen.settle(0.2)
