@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream lintian man-db
   clang-format
   fonts-liberation fonts-dejavu-core fonts-comic-neue
+  openbox xdotool xclip dbus at-spi2-core python3-gi gir1.2-atspi-2.0 locales orca
 )
 
 missing=()
@@ -23,7 +24,10 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The end-to-end tests run one journey under German settings.
+german_locale_present() { locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; }
+
+if [ ${#missing[@]} -eq 0 ] && german_locale_present; then
   exit 0
 fi
 
@@ -37,7 +41,16 @@ else
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if ! german_locale_present; then
+  echo "Generating the locale de_DE.UTF-8"
+  "${sudo[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo[@]}" locale-gen >/dev/null
+fi

@@ -22,10 +22,12 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 }
 
 // A field caption here is a locked, borderless grey text box in bold 9.75-point Arial:
-// its text can be selected but not changed, and Tab passes it by.
+// its text can be selected but not changed, and Tab passes it by. Being a text box, it
+// is read by screen readers as one, so it is named by its caption like any other.
 void makeCaptionBox(QLineEdit *caption)
 {
     caption->setReadOnly(true);
+    caption->setAccessibleName(caption->text());
     caption->setFrame(false);
     caption->setFocusPolicy(Qt::ClickFocus);
     caption->setFont(suiteFont(Weight::Bold, QStringLiteral("Arial"), 9.75));
