@@ -77,8 +77,8 @@ void HomeLoanWindow::openSchedule()
 {
     if (!m_loan)
         return;
-    if (const QString problem = loanschedule::problem(*m_loan); !problem.isEmpty()) {
-        reportFailure(this, Failure{{}, problem});
+    if (const std::optional<Failure> problem = loanschedule::problem(*m_loan)) {
+        reportFailure(this, *problem);
         return;
     }
     // One schedule at a time, a child window of the frame beside this one; outside a

@@ -73,15 +73,17 @@ std::optional<LoanTerms> termsOf(const HomeLoanEntries &entries, const Computati
     return LoanTerms{*principal, *rate, *perYear, *count, *payment};
 }
 
-QString problem(const LoanTerms &terms)
+std::optional<Failure> problem(const LoanTerms &terms)
 {
+    const QString paymentsField = QStringLiteral("txtMonth");
+    const QString yearsField = QStringLiteral("txtYear");
     if (!(terms.paymentsPerYear > 0))
-        return QStringLiteral("A schedule needs more than 0 Payments per Year.");
+        return Failure{paymentsField, QStringLiteral("A schedule needs more than 0 Payments per Year.")};
     if (!(terms.paymentCount >= 1))
-        return QStringLiteral("A schedule needs at least 1 payment.");
+        return Failure{yearsField, QStringLiteral("A schedule needs at least 1 payment.")};
     if (terms.paymentCount > largestPaymentCount)
-        return QStringLiteral("A schedule lists at most 100,000 payments.");
-    return {};
+        return Failure{yearsField, QStringLiteral("A schedule lists at most 100,000 payments.")};
+    return std::nullopt;
 }
 
 LoanSchedule compute(const LoanTerms &terms)

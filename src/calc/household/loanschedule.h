@@ -57,8 +57,9 @@ inline constexpr int largestPaymentCount = 100000;
 std::optional<LoanTerms> termsOf(const HomeLoanEntries &entries, const Computation &computation,
                                  const RegionalSettings &settings);
 
-// Why no schedule can be listed for these terms, or empty when one can.
-QString problem(const LoanTerms &terms);
+// Why no schedule can be listed for these terms, naming Home Loan's entry at fault, or
+// empty when one can.
+std::optional<Failure> problem(const LoanTerms &terms);
 
 // The schedule of terms for which problem() is empty. A number of payments with a
 // fraction gets one more, smaller payment.

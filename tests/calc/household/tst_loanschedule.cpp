@@ -104,7 +104,7 @@ void LoanScheduleTest::workedLoans()
     QFETCH(QList<double>, firstYear);
     QFETCH(double, totalInterest);
 
-    QVERIFY(loanschedule::problem(terms).isEmpty());
+    QVERIFY(!loanschedule::problem(terms));
     const LoanSchedule schedule = loanschedule::compute(terms);
     QCOMPARE(schedule.payments.size(), qsizetype(payments));
     const auto asList = [](const SchedulePayment &row) {
@@ -180,22 +180,27 @@ void LoanScheduleTest::refusesWhatCannotBeListed_data()
 {
     QTest::addColumn<LoanTerms>("terms");
     QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("field");
     QTest::newRow("half a payment") << LoanTerms{1000, 8, 12, 0.5, 1000}
-                                    << u"A schedule needs at least 1 payment."_s;
+                                    << u"A schedule needs at least 1 payment."_s << u"txtYear"_s;
     QTest::newRow("negative years and payments per year")
         << computedLoan(u"-12"_s, u"-2"_s, u"8"_s, u"1000"_s)
-        << u"A schedule needs more than 0 Payments per Year."_s;
+        << u"A schedule needs more than 0 Payments per Year."_s << u"txtMonth"_s;
     QTest::newRow("more than 100,000 payments")
-        << LoanTerms{1000, 8, 12, 100000.5, 6.67} << u"A schedule lists at most 100,000 payments."_s;
+        << LoanTerms{1000, 8, 12, 100000.5, 6.67} << u"A schedule lists at most 100,000 payments."_s
+        << u"txtYear"_s;
     QTest::newRow("exactly 100,000 payments")
-        << computedLoan(u"1000"_s, u"100"_s, u"8"_s, u"1000"_s) << QString();
+        << computedLoan(u"1000"_s, u"100"_s, u"8"_s, u"1000"_s) << QString() << QString();
 }
 
 void LoanScheduleTest::refusesWhatCannotBeListed()
 {
     QFETCH(LoanTerms, terms);
     QFETCH(QString, problem);
-    QCOMPARE(loanschedule::problem(terms), problem);
+    QFETCH(QString, field);
+    const std::optional<Failure> failure = loanschedule::problem(terms);
+    QCOMPARE(failure.value_or(Failure{}).message, problem);
+    QCOMPARE(failure.value_or(Failure{}).field, field);
 }
 
 void LoanScheduleTest::notesTheLastPayment()
