@@ -32,8 +32,8 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
     makeEntry(m_ui->txtAmount, m_ui->Label2);
     m_ui->Label3->setBuddy(m_ui->cboFrom);
     m_ui->Label4->setBuddy(m_ui->cboTo);
-    m_ui->cboFrom->setAccessibleName(QStringLiteral("From"));
-    m_ui->cboTo->setAccessibleName(QStringLiteral("To"));
+    m_ui->cboFrom->setAccessibleName(tr("From"));
+    m_ui->cboTo->setAccessibleName(tr("To"));
     for (QComboBox *box : {m_ui->cboFrom, m_ui->cboTo}) {
         box->setFont(suiteFont(Weight::Regular));
         box->setMaxVisibleItems(16);
@@ -46,7 +46,7 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
     // Both rate lines stand under the one caption; the dates line names itself ("Rates of ...").
     nameAnswer(m_ui->lblRate, m_ui->Label7);
     nameAnswer(m_ui->lblInverseRate, m_ui->Label7);
-    nameAnswer(m_ui->lblRatesDate, QStringLiteral("Rates"));
+    nameAnswer(m_ui->lblRatesDate, tr("Rates"));
     makeFrameBox(m_ui->Label1);
     makeFrameBox(m_ui->Label5);
     for (QPushButton *button :
@@ -146,8 +146,8 @@ void ExchangeWindow::fillCurrencies()
 void ExchangeWindow::chooseFileToImport()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Import Rates"), m_importFolder,
-                                     QStringLiteral("Daily reference rates (*.csv *.xml);;All files (*)"));
+        QFileDialog::getOpenFileName(this, tr("Import Rates"), m_importFolder,
+                                     tr("Daily reference rates (*.csv *.xml);;All files (*)"));
     if (path.isEmpty())
         return;
     m_importFolder = QFileInfo(path).absolutePath();
@@ -159,12 +159,12 @@ void ExchangeWindow::importFile(const QString &path)
     ratesfile::Reading reading = ratesfile::readFile(path);
     if (const auto *problem = std::get_if<ratesfile::Problem>(&reading)) {
         showMessage(QStringLiteral("importMessage"),
-                    QStringLiteral("The rates were not imported.\n\n") + QFileInfo(path).fileName() +
-                        QStringLiteral(": ") + problem->message +
-                        QStringLiteral("\n\nThe rates in use are unchanged."));
+                    tr("The rates were not imported.") + QStringLiteral("\n\n") + QFileInfo(path).fileName() +
+                        QStringLiteral(": ") + problem->message + QStringLiteral("\n\n") +
+                        tr("The rates in use are unchanged."));
         return;
     }
-    useRates(std::get<RateTable>(std::move(reading)), QStringLiteral("The imported rates are in use"));
+    useRates(std::get<RateTable>(std::move(reading)), tr("The imported rates are in use"));
 }
 
 void ExchangeWindow::editRate()
@@ -179,7 +179,7 @@ void ExchangeWindow::editRate()
         table.rates.insert(code, dialog->rate());
         table.setByHand.removeAll(code);
         table.setByHand.append(code);
-        useRates(std::move(table), QStringLiteral("The new rate is in use"));
+        useRates(std::move(table), tr("The new rate is in use"));
     });
     dialog->open();
 }
@@ -192,12 +192,13 @@ void ExchangeWindow::useRates(RateTable table, const QString &inUse)
     const QString problem = m_store.save(m_table);
     if (!problem.isEmpty())
         showMessage(QStringLiteral("storeMessage"),
-                    inUse + QStringLiteral(", but could not be saved for the next start:\n\n") + problem);
+                    tr("%1, but could not be saved for the next start:").arg(inUse) + QStringLiteral("\n\n") +
+                        problem);
 }
 
 void ExchangeWindow::showAbout()
 {
-    auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Exchange"),
+    auto *box = new QMessageBox(QMessageBox::NoIcon, tr("About Exchange"),
                                 conversion::aboutText(m_table, m_locale), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("aboutMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);

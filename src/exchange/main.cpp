@@ -4,6 +4,7 @@
 #include "exchange/exchangewindow.h"
 #include "shell/fonts.h"
 #include "shell/startupprobe.h"
+#include "shell/translations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,6 +13,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Exchange uses the suite's window helpers, so the suite's catalog comes first.
+    const Translations translations({QStringLiteral("quorvi"), QStringLiteral("exchange")},
+                                    QLocale::system().uiLanguages());
     // The user's rates live under <data location>/Quorvi/Exchange.
     QApplication::setApplicationName(QStringLiteral("Exchange"));
     QApplication::setOrganizationName(QStringLiteral("Quorvi"));

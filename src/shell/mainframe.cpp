@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,8 +32,8 @@ namespace
 // Three blanks after the name, and the maker's line far to the right of it.
 QString frameCaption()
 {
-    return QStringLiteral("Quorvi   version 2.4") + QString(74, QLatin1Char(' ')) +
-           QStringLiteral("by Brellwick") + QString(4, QLatin1Char(' '));
+    return QCoreApplication::translate("MainFrame", "Quorvi   version 2.4") + QString(74, QLatin1Char(' ')) +
+           QCoreApplication::translate("MainFrame", "by Brellwick") + QString(4, QLatin1Char(' '));
 }
 
 constexpr int clientWidthTwips = 9840;
@@ -99,10 +100,10 @@ void MainFrame::createMenus()
         if (menuData.entries.isEmpty()) {
             // A blank entry: an action of the menu bar itself, which opens no (empty)
             // popup when chosen and is connected to nothing.
-            menuBar()->addAction(menuData.caption)->setObjectName(menuData.objectName);
+            menuBar()->addAction(framemenus::shownCaption(menuData.caption))->setObjectName(menuData.objectName);
             continue;
         }
-        QMenu *menu = menuBar()->addMenu(menuData.caption);
+        QMenu *menu = menuBar()->addMenu(framemenus::shownCaption(menuData.caption));
         menu->setObjectName(menuData.objectName);
         menu->menuAction()->setObjectName(menuData.objectName + QStringLiteral("Action"));
         if (menuData.objectName == QLatin1String("mnuWindow"))
@@ -114,7 +115,7 @@ void MainFrame::createMenus()
                 separator->setObjectName(entry.objectName);
                 continue;
             }
-            QAction *action = menu->addAction(entry.caption);
+            QAction *action = menu->addAction(framemenus::shownCaption(entry.caption));
             action->setObjectName(entry.objectName);
             switch (entry.command) {
             case Command::OpenWindow:

@@ -56,7 +56,7 @@ void Tape::loadKept()
         const QString aside = m_storeFile + QStringLiteral(".unreadable");
         QFile::remove(aside);
         QFile::rename(m_storeFile, aside);
-        setErrors(QStringLiteral("The kept tape could not be read (%1); it was kept aside as %2.")
+        setErrors(tr("The kept tape could not be read (%1); it was kept aside as %2.")
                       .arg(stored.error, aside),
                   m_writeError);
     }
@@ -98,7 +98,7 @@ void Tape::append(TapeRecord record)
     ++m_fileLines;
     m_fileCurrent = error.isEmpty();
     setErrors(m_readError,
-              error.isEmpty() ? QString() : QStringLiteral("The tape could not be kept: ") + error);
+              error.isEmpty() ? QString() : tr("The tape could not be kept: %1").arg(error));
 }
 
 void Tape::clear()
@@ -124,7 +124,7 @@ bool Tape::save()
     m_fileCurrent = error.isEmpty();
     m_fileLines = m_records.size();
     setErrors(m_readError,
-              error.isEmpty() ? QString() : QStringLiteral("The tape could not be kept: ") + error);
+              error.isEmpty() ? QString() : tr("The tape could not be kept: %1").arg(error));
     return error.isEmpty();
 }
 

@@ -1,5 +1,6 @@
 #include "tape/tapestore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ std::optional<TapeRecord> recordFromLine(const QByteArray &line)
 QString makeFolder(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    return QDir().mkpath(folder) ? QString() : QStringLiteral("cannot make the folder ") + folder;
+    return QDir().mkpath(folder) ? QString() : QCoreApplication::translate("TapeStore", "cannot make the folder %1").arg(folder);
 }
 
 } // namespace
@@ -83,7 +84,7 @@ Loaded load(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {{}, 0, file.errorString()};
     if (file.readLine().trimmed() != header)
-        return {{}, 0, QStringLiteral("not a tape of this program")};
+        return {{}, 0, QCoreApplication::translate("TapeStore", "not a tape of this program")};
 
     Loaded loaded;
     while (!file.atEnd()) {

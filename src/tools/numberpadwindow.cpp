@@ -5,6 +5,7 @@
 #include "calc/common/calculatorwindow.h"
 #include "calc/common/twips.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -28,7 +29,7 @@ NumberPadWindow::NumberPadWindow(QWidget *parent) : QWidget(parent), ui(std::mak
     light.setColor(QPalette::WindowText, QColor(224, 224, 224));
     ui->Label1->setPalette(light);
     ui->Text1->setFont(suiteFont(Weight::Bold));
-    ui->Text1->setAccessibleName(QStringLiteral("Number"));
+    ui->Text1->setAccessibleName(QCoreApplication::translate("Pad", "Number"));
 
     // The small signs get larger faces so that they stand out.
     const QList<QPushButton *> keys = {ui->Command3,  ui->Command4,  ui->Command5, ui->Command6,

@@ -2,6 +2,8 @@
 
 #include "calc/common/numberrules.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -18,7 +20,8 @@ QString quoted(const QString &text)
 
 QString stopsHere(const QString &reason)
 {
-    return reason + QStringLiteral(": Compute will stop here");
+    //: The tip of an entry's read marker; %1 says why the entry cannot be read.
+    return QCoreApplication::translate("ReadingNote", "%1: Compute will stop here").arg(reason);
 }
 
 } // namespace
@@ -30,12 +33,14 @@ std::optional<QString> readingNote(const QString &text, Reading reading, const R
     if (reading == Reading::Strict) {
         if (numbers::readStrict(text, settings))
             return std::nullopt;
-        return stopsHere(QStringLiteral("not a number"));
+        return stopsHere(QCoreApplication::translate("ReadingNote", "not a number"));
     }
     const std::optional<double> value = numbers::readLenient(text);
     if (!value)
-        return stopsHere(QStringLiteral("too large a number"));
+        return stopsHere(QCoreApplication::translate("ReadingNote", "too large a number"));
     if (numbers::readsWholeTextLeniently(text))
         return std::nullopt;
-    return quoted(text) + QStringLiteral(" will be read as ") + numbers::plainText(*value, settings);
+    //: The tip of an entry's read marker: %1 is what the user typed, %2 the number read from it.
+    return QCoreApplication::translate("ReadingNote", "%1 will be read as %2")
+        .arg(quoted(text), numbers::plainText(*value, settings));
 }

@@ -1,5 +1,7 @@
 #include "calc/geometry/areawindow.h"
 
+#include <QCoreApplication>
+
 #include "calc/common/answeractions.h"
 #include "calc/common/entryreading.h"
 #include "shell/windowcatalog.h"
@@ -37,7 +39,7 @@ void makeAnswerBox(QLineEdit *answer)
     answer->setReadOnly(true);
     answer->setAcceptDrops(false);
     answer->setFont(suiteFont(Weight::Regular));
-    answer->setAccessibleName(QStringLiteral("Area"));
+    answer->setAccessibleName(QCoreApplication::translate("Form6", "Area"));
     offerAnswerActions(answer);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/windowcatalog.h"
 #include "ui_autocostswindow.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 using namespace calcwindow;
@@ -54,7 +55,7 @@ AutoCostsWindow::AutoCostsWindow(const WindowContext &context, QWidget *parent)
     helpPalette.setColor(QPalette::WindowText, QColor(64, 0, 0));
     help->setPalette(helpPalette);
     help->setCursor(Qt::PointingHandCursor);
-    help->setAccessibleName(QStringLiteral("Years Owned Help"));
+    help->setAccessibleName(QCoreApplication::translate("Form5", "Years Owned Help"));
     help->installEventFilter(this);
 
     connect(m_ui->Command1, &QPushButton::clicked, this, &AutoCostsWindow::compute);

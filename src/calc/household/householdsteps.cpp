@@ -2,6 +2,8 @@
 
 #include "calc/common/numberrules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace household
@@ -12,7 +14,7 @@ std::optional<double> readEntry(Computation &result, const QString &text, const 
 {
     const std::optional<double> value = numbers::readLenient(text);
     if (!value)
-        result.fail(field, caption + QStringLiteral(" is too large."));
+        result.fail(field, QCoreApplication::translate("Household", "%1 is too large.").arg(caption));
     return value;
 }
 
@@ -20,7 +22,7 @@ bool staysFinite(Computation &result, double value, const QString &field, const 
 {
     if (std::isfinite(value))
         return true;
-    result.fail(field, what + QStringLiteral(" is too large."));
+    result.fail(field, QCoreApplication::translate("Household", "%1 is too large.").arg(what));
     return false;
 }
 

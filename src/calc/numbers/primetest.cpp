@@ -2,6 +2,8 @@
 
 #include "calc/common/numberrules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 std::optional<int> toSixteenBitWhole(double value)
@@ -41,8 +43,8 @@ Computation testPrime(const QString &entry)
     const std::optional<double> number = numbers::readLenient(entry);
     const std::optional<int> n = number ? toSixteenBitWhole(*number) : std::nullopt;
     if (!n)
-        return result.fail(QStringLiteral("Text1"), QStringLiteral("Number must be from -32768 to 32767."));
+        return result.fail(QStringLiteral("Text1"), QCoreApplication::translate("PrimeNumbers", "Number must be from -32768 to 32767."));
     result.write(QStringLiteral("Label2"),
-                 isPrime(*n) ? QStringLiteral("prime") : QStringLiteral("not prime"));
+                 isPrime(*n) ? QCoreApplication::translate("PrimeNumbers", "prime") : QCoreApplication::translate("PrimeNumbers", "not prime"));
     return result;
 }
