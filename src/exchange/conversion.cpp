@@ -46,8 +46,8 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
         for (const QString &answer : {rateAnswer, inverseRateAnswer, resultAnswer})
             result.write(answer, QString());
         return result.fail(QStringLiteral("cboTo"),
-                           QCoreApplication::translate("Exchange",
-                                                       "There is no rate for %1. Please import a daily rates file.")
+                           QCoreApplication::translate(
+                               "Exchange", "There is no rate for %1. Please import a daily rates file.")
                                .arg(fromRate ? entries.to : entries.from));
     }
 
@@ -56,9 +56,10 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
     if (!std::isfinite(rate) || !std::isfinite(inverseRate) || rate == 0 || inverseRate == 0) {
         for (const QString &answer : {rateAnswer, inverseRateAnswer, resultAnswer})
             result.write(answer, QString());
-        return result.fail(QStringLiteral("cboTo"),
-                           QCoreApplication::translate("Exchange", "The rate between %1 and %2 is beyond the number range.")
-                               .arg(entries.from, entries.to));
+        return result.fail(
+            QStringLiteral("cboTo"),
+            QCoreApplication::translate("Exchange", "The rate between %1 and %2 is beyond the number range.")
+                .arg(entries.from, entries.to));
     }
     result.write(rateAnswer, rateLine(entries.from, rate, entries.to, settings));
     result.write(inverseRateAnswer, rateLine(entries.to, inverseRate, entries.from, settings));
@@ -75,7 +76,8 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
     const double converted = *amount / *fromRate * *toRate;
     if (!std::isfinite(converted)) {
         result.write(resultAnswer, QString());
-        return result.fail(amountField, QCoreApplication::translate("Exchange", "The converted amount is beyond the number range."));
+        return result.fail(amountField, QCoreApplication::translate(
+                                            "Exchange", "The converted amount is beyond the number range."));
     }
     result.write(resultAnswer, amountText(converted, settings) + QLatin1Char(' ') + entries.to);
     return result;
@@ -106,12 +108,14 @@ QString ratesDateText(const RateTable &table, const QDate &today, const QLocale 
     else if (days == 1)
         age = QCoreApplication::translate("Exchange", "1 day old");
     else
-        age = QCoreApplication::translate("Exchange", "%1 days old").arg(numbers::fixedText(double(days), 0, settings));
+        age = QCoreApplication::translate("Exchange", "%1 days old")
+                  .arg(numbers::fixedText(double(days), 0, settings));
     //: %1 is the rates' date, %2 how old they are.
     QString text = QCoreApplication::translate("Exchange", "Rates of %1 (%2)")
                        .arg(locale.toString(table.date, QLocale::LongFormat), age);
     if (!table.setByHand.isEmpty())
-        text += QCoreApplication::translate("Exchange", "; set by hand: %1").arg(table.setByHand.join(QStringLiteral(", ")));
+        text += QCoreApplication::translate("Exchange", "; set by hand: %1")
+                    .arg(table.setByHand.join(QStringLiteral(", ")));
     return text;
 }
 
@@ -123,26 +127,27 @@ QString aboutText(const RateTable &table, const QLocale &locale)
     } else {
         const QString date = locale.toString(table.date, QLocale::LongFormat);
         inUse = table.origin.isEmpty()
-                    ? QCoreApplication::translate("Exchange", "The rates in use are those of %1, as shipped with the program.")
+                    ? QCoreApplication::translate(
+                          "Exchange", "The rates in use are those of %1, as shipped with the program.")
                           .arg(date)
-                    : QCoreApplication::translate("Exchange", "The rates in use are those of %1, imported from %2.")
+                    : QCoreApplication::translate("Exchange",
+                                                  "The rates in use are those of %1, imported from %2.")
                           .arg(date, table.origin);
         if (!table.setByHand.isEmpty())
             inUse += QCoreApplication::translate("Exchange", " Set by hand: %1.")
                          .arg(table.setByHand.join(QStringLiteral(", ")));
     }
-    return QCoreApplication::translate("Exchange",
-                                       "Exchange converts amounts between currencies with the euro foreign exchange "
-                                       "reference rates published by the European Central Bank, through the euro for "
-                                       "every pair.") +
+    return QCoreApplication::translate(
+               "Exchange", "Exchange converts amounts between currencies with the euro foreign exchange "
+                           "reference rates published by the European Central Bank, through the euro for "
+                           "every pair.") +
            QStringLiteral("\n\n") + inUse + QStringLiteral("\n\n") +
            QCoreApplication::translate(
-               "Exchange",
-               "Exchange never connects to the network. To bring the rates up to date, save the "
-               "bank's daily rates file from www.ecb.europa.eu (eurofxref-daily.xml, or "
-               "eurofxref.csv from eurofxref.zip) and choose \u201CImport rates\u2026\u201D.\n\n"
-               "The reference rates are for information: banks and card issuers add their own "
-               "margins.");
+               "Exchange", "Exchange never connects to the network. To bring the rates up to date, save the "
+                           "bank's daily rates file from www.ecb.europa.eu (eurofxref-daily.xml, or "
+                           "eurofxref.csv from eurofxref.zip) and choose \u201CImport rates\u2026\u201D.\n\n"
+                           "The reference rates are for information: banks and card issuers add their own "
+                           "margins.");
 }
 
 } // namespace conversion

@@ -145,9 +145,8 @@ void ExchangeWindow::fillCurrencies()
 
 void ExchangeWindow::chooseFileToImport()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Import Rates"), m_importFolder,
-                                     tr("Daily reference rates (*.csv *.xml);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Import Rates"), m_importFolder, tr("Daily reference rates (*.csv *.xml);;All files (*)"));
     if (path.isEmpty())
         return;
     m_importFolder = QFileInfo(path).absolutePath();

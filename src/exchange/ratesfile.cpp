@@ -42,9 +42,11 @@ QString lineName(qint64 line)
 QString codeProblem(const QString &code, const RateTable &seen)
 {
     if (code == exchange::euro)
-        return QCoreApplication::translate("Exchange", "EUR is the base currency and has no rate of its own.");
+        return QCoreApplication::translate("Exchange",
+                                           "EUR is the base currency and has no rate of its own.");
     if (!exchange::isKnownCurrency(code))
-        return QCoreApplication::translate("Exchange", "%1 is not a currency code Exchange knows.").arg(quoted(code));
+        return QCoreApplication::translate("Exchange", "%1 is not a currency code Exchange knows.")
+            .arg(quoted(code));
     if (seen.rates.contains(code))
         return QCoreApplication::translate("Exchange", "%1 is given twice.").arg(code);
     return {};
@@ -60,9 +62,11 @@ std::variant<double, QString> parseRate(const QString &code, const QString &text
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!decimal.match(text).hasMatch() || !ok || !std::isfinite(value))
-        return QCoreApplication::translate("Exchange", "the rate of %1, %2, is not a number.").arg(code, quoted(text));
+        return QCoreApplication::translate("Exchange", "the rate of %1, %2, is not a number.")
+            .arg(code, quoted(text));
     if (!(value > 0))
-        return QCoreApplication::translate("Exchange", "the rate of %1 must be greater than 0, not %2.").arg(code, quoted(text));
+        return QCoreApplication::translate("Exchange", "the rate of %1 must be greater than 0, not %2.")
+            .arg(code, quoted(text));
     return value;
 }
 
@@ -125,26 +129,31 @@ Reading readCsv(const QString &text)
 
     const QStringList header = csvFields(lines.at(0));
     if (header.first().compare(u"Date", Qt::CaseInsensitive) != 0)
-        return at(lineName(1), QCoreApplication::translate("Exchange", "the first field must be %1, not %2.").arg(quoted(u"Date"), quoted(header.first())));
+        return at(lineName(1), QCoreApplication::translate("Exchange", "the first field must be %1, not %2.")
+                                   .arg(quoted(u"Date"), quoted(header.first())));
     if (header.size() < 2)
-        return at(lineName(1),
-                  QCoreApplication::translate("Exchange", "no currency codes follow %1.").arg(quoted(u"Date")));
+        return at(
+            lineName(1),
+            QCoreApplication::translate("Exchange", "no currency codes follow %1.").arg(quoted(u"Date")));
     if (lines.size() < 2)
         return at(lineName(2), QCoreApplication::translate("Exchange", "the line of rates is missing."));
     if (lines.size() > 2)
         return at(lineName(3),
-                  QCoreApplication::translate("Exchange", "a daily rates file holds one line of rates; this one holds more."));
+                  QCoreApplication::translate(
+                      "Exchange", "a daily rates file holds one line of rates; this one holds more."));
 
     const QStringList values = csvFields(lines.at(1));
     if (values.size() != header.size())
-        return at(
-            lineName(2),
-            QCoreApplication::translate("Exchange", "line 1 has %1 fields, this one has %2.").arg(header.size()).arg(values.size()));
+        return at(lineName(2),
+                  QCoreApplication::translate("Exchange", "line 1 has %1 fields, this one has %2.")
+                      .arg(header.size())
+                      .arg(values.size()));
 
     RateTable table;
     table.date = csvDate(values.first());
     if (!table.date.isValid())
-        return at(lineName(2), QCoreApplication::translate("Exchange", "%1 is not a date.").arg(quoted(values.first())));
+        return at(lineName(2),
+                  QCoreApplication::translate("Exchange", "%1 is not a date.").arg(quoted(values.first())));
     // A code is checked before its rate, so a bad header names line 1.
     RateTable codesSoFar;
     for (qsizetype i = 1; i < header.size(); ++i) {
@@ -171,10 +180,12 @@ Reading readXml(const QByteArray &contents)
 
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        const QString where = QCoreApplication::translate("Exchange", "%1, element %2").arg(lineName(xml.lineNumber()), xml.qualifiedName());
+        const QString where = QCoreApplication::translate("Exchange", "%1, element %2")
+                                  .arg(lineName(xml.lineNumber()), xml.qualifiedName());
         if (token == QXmlStreamReader::DTD)
             return at(lineName(xml.lineNumber()),
-                      QCoreApplication::translate("Exchange", "a document type declaration has no place in a rates file."));
+                      QCoreApplication::translate(
+                          "Exchange", "a document type declaration has no place in a rates file."));
         if (token == QXmlStreamReader::EndElement) {
             if (depth == dayDepth)
                 dayDepth = 0;
@@ -187,7 +198,8 @@ Reading readXml(const QByteArray &contents)
         if (!rootSeen) {
             rootSeen = true;
             if (xml.name() != u"Envelope")
-                return at(where, QCoreApplication::translate("Exchange", "a rates file begins with gesmes:Envelope."));
+                return at(where, QCoreApplication::translate("Exchange",
+                                                             "a rates file begins with gesmes:Envelope."));
             continue;
         }
         if (xml.name() != u"Cube")
@@ -197,31 +209,39 @@ Reading readXml(const QByteArray &contents)
         if (attributes.hasAttribute(QLatin1StringView("time"))) {
             const QString time = attributes.value(QLatin1StringView("time")).trimmed().toString();
             if (table.date.isValid())
-                return at(where, QCoreApplication::translate("Exchange", "a second day of rates (%1); a daily rates file holds one day.").arg(quoted(time)));
+                return at(where,
+                          QCoreApplication::translate(
+                              "Exchange", "a second day of rates (%1); a daily rates file holds one day.")
+                              .arg(quoted(time)));
             table.date = isoDate(time);
             if (!table.date.isValid())
-                return at(where,
-                          QCoreApplication::translate("Exchange", "the time %1 is not a date.").arg(quoted(time)));
+                return at(
+                    where,
+                    QCoreApplication::translate("Exchange", "the time %1 is not a date.").arg(quoted(time)));
             dayDepth = depth;
             dayLine = xml.lineNumber();
         } else if (attributes.hasAttribute(QLatin1StringView("currency"))) {
             const QString code = attributes.value(QLatin1StringView("currency")).trimmed().toString();
             if (dayDepth == 0)
-                return at(where, QCoreApplication::translate("Exchange", "the rate of %1 stands outside a Cube with a time.").arg(quoted(code)));
+                return at(where, QCoreApplication::translate(
+                                     "Exchange", "the rate of %1 stands outside a Cube with a time.")
+                                     .arg(quoted(code)));
             const QString rate = attributes.value(QLatin1StringView("rate")).trimmed().toString();
             if (const QString problem = addRate(table, code, rate); !problem.isEmpty())
                 return at(where, problem);
         }
     }
     if (xml.hasError())
-        return Problem{QCoreApplication::translate("Exchange", "%1, column %2: %3").arg(lineName(xml.lineNumber()))
+        return Problem{QCoreApplication::translate("Exchange", "%1, column %2: %3")
+                           .arg(lineName(xml.lineNumber()))
                            .arg(xml.columnNumber())
                            .arg(xml.errorString())};
     if (!table.date.isValid())
-        return Problem{
-            QCoreApplication::translate("Exchange", "No element Cube with a time was found: this is not a daily rates file.")};
+        return Problem{QCoreApplication::translate(
+            "Exchange", "No element Cube with a time was found: this is not a daily rates file.")};
     if (table.rates.isEmpty())
-        return at(QCoreApplication::translate("Exchange", "%1, element %2").arg(lineName(dayLine), QStringLiteral("Cube")),
+        return at(QCoreApplication::translate("Exchange", "%1, element %2")
+                      .arg(lineName(dayLine), QStringLiteral("Cube")),
                   QCoreApplication::translate("Exchange", "the day holds no rates."));
     return table;
 }
@@ -238,13 +258,14 @@ Reading readRates(const QByteArray &contents)
 
 Reading readFile(const QString &path)
 {
-    const QString tooLarge =
-        QCoreApplication::translate("Exchange", "The file is larger than 1 MB; a daily rates file is about 2 kB.");
+    const QString tooLarge = QCoreApplication::translate(
+        "Exchange", "The file is larger than 1 MB; a daily rates file is about 2 kB.");
     QFile file(path);
     if (file.size() > maximumSize)
         return Problem{tooLarge};
     if (!file.open(QIODevice::ReadOnly))
-        return Problem{QCoreApplication::translate("Exchange", "The file could not be opened: %1").arg(file.errorString())};
+        return Problem{QCoreApplication::translate("Exchange", "The file could not be opened: %1")
+                           .arg(file.errorString())};
     // Read one byte more than allowed, so that a file that grew after the check is caught.
     const QByteArray contents = file.read(maximumSize + 1);
     if (contents.size() > maximumSize)

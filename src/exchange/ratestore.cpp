@@ -55,9 +55,11 @@ std::variant<RateTable, QString> fromJson(const QByteArray &contents)
     for (auto it = rates.constBegin(); it != rates.constEnd(); ++it) {
         const double rate = it.value().toDouble(-1.0);
         if (it.key() == exchange::euro || !exchange::isKnownCurrency(it.key()))
-            return QCoreApplication::translate("Exchange", "it names an unknown currency, \u201C%1\u201D.").arg(it.key());
+            return QCoreApplication::translate("Exchange", "it names an unknown currency, \u201C%1\u201D.")
+                .arg(it.key());
         if (!it.value().isDouble() || !std::isfinite(rate) || !(rate > 0))
-            return QCoreApplication::translate("Exchange", "the rate of %1 is not a positive number.").arg(it.key());
+            return QCoreApplication::translate("Exchange", "the rate of %1 is not a positive number.")
+                .arg(it.key());
         table.rates.insert(it.key(), rate);
     }
     for (const QJsonValue code : object.value(u"setByHand").toArray()) {
@@ -88,7 +90,8 @@ RateStore::Loaded RateStore::load() const
     if (file.size() > ratesfile::maximumSize)
         problem = QCoreApplication::translate("Exchange", "it is larger than 1 MB.");
     else if (!file.open(QIODevice::ReadOnly))
-        problem = QCoreApplication::translate("Exchange", "it could not be opened (%1).").arg(file.errorString());
+        problem =
+            QCoreApplication::translate("Exchange", "it could not be opened (%1).").arg(file.errorString());
     else {
         auto read = fromJson(file.read(ratesfile::maximumSize));
         file.close();
@@ -102,12 +105,14 @@ RateStore::Loaded RateStore::load() const
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     const QString where =
         QFile::rename(m_filePath, aside)
-            ? QCoreApplication::translate("Exchange", "It was kept as %1.").arg(QDir::toNativeSeparators(aside))
+            ? QCoreApplication::translate("Exchange", "It was kept as %1.")
+                  .arg(QDir::toNativeSeparators(aside))
             : QCoreApplication::translate("Exchange", "It could not be set aside and will be replaced when "
                                                       "the rates are next changed.");
     //: %1 is the file, %2 what is wrong with it, %3 where it went.
-    return {std::nullopt, QCoreApplication::translate("Exchange", "The saved rates in %1 could not be read: %2 %3")
-                              .arg(QDir::toNativeSeparators(m_filePath), problem, where)};
+    return {std::nullopt,
+            QCoreApplication::translate("Exchange", "The saved rates in %1 could not be read: %2 %3")
+                .arg(QDir::toNativeSeparators(m_filePath), problem, where)};
 }
 
 QString RateStore::save(const RateTable &table) const

@@ -70,7 +70,8 @@ std::optional<QString> BrowserLauncher::open(QMdiArea *workspace)
         }
         m_module = qobject_cast<BrowserModule *>(m_loader->instance());
         if (!m_module)
-            return QCoreApplication::translate("BrowserLauncher", "The web browser cannot be started: %1").arg(m_loader->errorString());
+            return QCoreApplication::translate("BrowserLauncher", "The web browser cannot be started: %1")
+                .arg(m_loader->errorString());
     }
 
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, placement::organizationName(),

@@ -32,7 +32,9 @@ QString failureMessage(StartResult result, const QString &programPath)
     case StartResult::Missing:
         return QCoreApplication::translate("CurrencyProgram", "The currency program was not found:\n") + file;
     case StartResult::CannotStart:
-        return QCoreApplication::translate("CurrencyProgram", "The currency program could not be started:\n") + file;
+        return QCoreApplication::translate("CurrencyProgram",
+                                           "The currency program could not be started:\n") +
+               file;
     case StartResult::Started:
         break;
     }

@@ -100,7 +100,9 @@ void MainFrame::createMenus()
         if (menuData.entries.isEmpty()) {
             // A blank entry: an action of the menu bar itself, which opens no (empty)
             // popup when chosen and is connected to nothing.
-            menuBar()->addAction(framemenus::shownCaption(menuData.caption))->setObjectName(menuData.objectName);
+            menuBar()
+                ->addAction(framemenus::shownCaption(menuData.caption))
+                ->setObjectName(menuData.objectName);
             continue;
         }
         QMenu *menu = menuBar()->addMenu(framemenus::shownCaption(menuData.caption));

@@ -17,7 +17,8 @@ Translations::Translations(const QStringList &catalogs, const QStringList &uiLan
         if (QLocale(uiLanguage).language() == QLocale::English)
             return;
         // "de-DE" names the catalogs "quorvi_de_DE"; QTranslator::load falls back to "quorvi_de".
-        const QString suffix = QLatin1Char('_') + QString(uiLanguage).replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString suffix =
+            QLatin1Char('_') + QString(uiLanguage).replace(QLatin1Char('-'), QLatin1Char('_'));
         auto translator = std::make_unique<QTranslator>();
         if (catalogs.isEmpty() || !translator->load(catalogs.first() + suffix, catalogFolder))
             continue;

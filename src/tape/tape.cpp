@@ -56,9 +56,9 @@ void Tape::loadKept()
         const QString aside = m_storeFile + QStringLiteral(".unreadable");
         QFile::remove(aside);
         QFile::rename(m_storeFile, aside);
-        setErrors(tr("The kept tape could not be read (%1); it was kept aside as %2.")
-                      .arg(stored.error, aside),
-                  m_writeError);
+        setErrors(
+            tr("The kept tape could not be read (%1); it was kept aside as %2.").arg(stored.error, aside),
+            m_writeError);
     }
     // Records of this session from before keeping began are not in the file yet.
     m_fileCurrent = m_records.isEmpty() && stored.error.isEmpty();
@@ -97,8 +97,7 @@ void Tape::append(TapeRecord record)
     const QString error = tapestore::append(m_storeFile, m_records.back());
     ++m_fileLines;
     m_fileCurrent = error.isEmpty();
-    setErrors(m_readError,
-              error.isEmpty() ? QString() : tr("The tape could not be kept: %1").arg(error));
+    setErrors(m_readError, error.isEmpty() ? QString() : tr("The tape could not be kept: %1").arg(error));
 }
 
 void Tape::clear()
@@ -123,8 +122,7 @@ bool Tape::save()
     const QString error = tapestore::rewrite(m_storeFile, m_records);
     m_fileCurrent = error.isEmpty();
     m_fileLines = m_records.size();
-    setErrors(m_readError,
-              error.isEmpty() ? QString() : tr("The tape could not be kept: %1").arg(error));
+    setErrors(m_readError, error.isEmpty() ? QString() : tr("The tape could not be kept: %1").arg(error));
     return error.isEmpty();
 }
 

@@ -19,7 +19,8 @@ QString text(const TapeRecord &record)
     for (const TapeField &answer : record.answers)
         lines << QStringLiteral("  = ") + answer.caption + QStringLiteral(": ") + answer.text;
     if (!record.failure.isEmpty())
-        lines << QStringLiteral("  ") + QCoreApplication::translate("TapeRecord", "Stopped: %1").arg(record.failure);
+        lines << QStringLiteral("  ") +
+                     QCoreApplication::translate("TapeRecord", "Stopped: %1").arg(record.failure);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -71,7 +71,9 @@ std::optional<TapeRecord> recordFromLine(const QByteArray &line)
 QString makeFolder(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    return QDir().mkpath(folder) ? QString() : QCoreApplication::translate("TapeStore", "cannot make the folder %1").arg(folder);
+    return QDir().mkpath(folder)
+               ? QString()
+               : QCoreApplication::translate("TapeStore", "cannot make the folder %1").arg(folder);
 }
 
 } // namespace

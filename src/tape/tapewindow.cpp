@@ -106,22 +106,21 @@ void TapeWindow::refillChosen()
 void TapeWindow::exportAs(Format format)
 {
     const bool csv = format == Format::Csv;
-    const QString path = QFileDialog::getSaveFileName(
-        this, csv ? tr("Export the Tape as CSV") : tr("Export the Tape as Text"),
-        csv ? QStringLiteral("tape.csv") : QStringLiteral("tape.txt"),
-        csv ? tr("CSV files (*.csv)") : tr("Text files (*.txt)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, csv ? tr("Export the Tape as CSV") : tr("Export the Tape as Text"),
+                                     csv ? QStringLiteral("tape.csv") : QStringLiteral("tape.txt"),
+                                     csv ? tr("CSV files (*.csv)") : tr("Text files (*.txt)"));
     if (path.isEmpty())
         return;
     const QString error = exportTo(path, format);
     if (!error.isEmpty())
-        calcwindow::reportFailure(this,
-                                  Failure{{}, tr("The tape could not be written: %1").arg(error)});
+        calcwindow::reportFailure(this, Failure{{}, tr("The tape could not be written: %1").arg(error)});
 }
 
 void TapeWindow::clearTape()
 {
-    const auto answer = QMessageBox::question(this, calcwindow::messageTitle,
-                                              tr("Remove every record from the tape?"));
+    const auto answer =
+        QMessageBox::question(this, calcwindow::messageTitle, tr("Remove every record from the tape?"));
     if (answer == QMessageBox::Yes)
         m_extras.tape().clear();
 }

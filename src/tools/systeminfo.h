@@ -21,7 +21,8 @@ inline const QString locationValue = QStringLiteral("Location");
 inline const QString programFileName = QStringLiteral("hardinfo");
 
 // English; the About box shows it in the user's language.
-inline const char *const unavailableMessage = QT_TRANSLATE_NOOP("AboutBox", "System Information Is Unavailable At This Time");
+inline const char *const unavailableMessage =
+    QT_TRANSLATE_NOOP("AboutBox", "System Information Is Unavailable At This Time");
 
 // The program's path by the two steps above, or nothing.
 std::optional<QString> findProgram(const MachineStore &store);

@@ -177,8 +177,10 @@ QMenu *answerMenu(QWidget *answer)
 
     auto *menu = new QMenu(answer);
     menu->setObjectName(QStringLiteral("answerMenu"));
-    addCopy(menu, QCoreApplication::translate("AnswerActions", "Copy as shown"), QStringLiteral("copyAsShown"), shownText(answer));
-    addCopy(menu, QCoreApplication::translate("AnswerActions", "Copy plain number"), QStringLiteral("copyPlainNumber"),
+    addCopy(menu, QCoreApplication::translate("AnswerActions", "Copy as shown"),
+            QStringLiteral("copyAsShown"), shownText(answer));
+    addCopy(menu, QCoreApplication::translate("AnswerActions", "Copy plain number"),
+            QStringLiteral("copyPlainNumber"),
             value ? std::optional(answerforms::plainNumber(*value, settings)) : std::nullopt);
 
     const answerforms::FractionForms fractions =
@@ -192,7 +194,8 @@ QMenu *answerMenu(QWidget *answer)
         addCopy(fractionMenu, fractions.mixed, QStringLiteral("copyMixedNumber"), fractions.mixed);
 
     if (const LengthUnit unit = unitOf(answer); unit != LengthUnit::None)
-        addCopy(menu, QCoreApplication::translate("AnswerActions", "Copy as feet and inches"), QStringLiteral("copyAsFeetAndInches"),
+        addCopy(menu, QCoreApplication::translate("AnswerActions", "Copy as feet and inches"),
+                QStringLiteral("copyAsFeetAndInches"),
                 value ? answerforms::feetAndInches(*value, unit) : std::nullopt);
 
     menu->addSeparator();

@@ -18,15 +18,16 @@ Computation computeFromLengths(const QList<LengthEntry> &entries, const QString 
     for (const LengthEntry &entry : entries) {
         const std::optional<double> value = numbers::readLenient(entry.text);
         if (!value)
-            return result.fail(entry.field,
-                               QCoreApplication::translate("Geometry", "%1 is too large.")
-                                   .arg(QCoreApplication::translate("Geometry", entry.caption.toUtf8().constData())));
+            return result.fail(entry.field, QCoreApplication::translate("Geometry", "%1 is too large.")
+                                                .arg(QCoreApplication::translate(
+                                                    "Geometry", entry.caption.toUtf8().constData())));
         values.append(*value);
     }
     const double value = formula(values);
     if (!std::isfinite(value)) {
         const QString field = entries.isEmpty() ? QString() : entries.first().field;
-        return result.fail(field, QCoreApplication::translate("Geometry", "The answer is too large to compute."));
+        return result.fail(field,
+                           QCoreApplication::translate("Geometry", "The answer is too large to compute."));
     }
     result.write(answer, numbers::plainText(value, settings));
     return result;

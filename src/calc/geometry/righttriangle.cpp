@@ -115,7 +115,8 @@ private:
         const double leg = known(givenLeg);
         const double angle = known(givenAngle) / degreesPerRadian;
         write(Hypotenuse, divide(leg, std::cos(angle), givenAngle,
-                                 QCoreApplication::translate("RightTriangle", "%1 must not be a right angle.").arg(measureName(givenAngle))));
+                                 QCoreApplication::translate("RightTriangle", "%1 must not be a right angle.")
+                                     .arg(measureName(givenAngle))));
         const double other = write(otherLeg, leg * std::tan(angle));
         write(otherAngle, std::atan(divide(leg, other, shownZeroFault(givenLeg, givenAngle),
                                            shownZero(otherLeg, otherAngle)))
@@ -166,12 +167,15 @@ private:
     double write(Box box, double value)
     {
         if (!std::isfinite(value))
-            stop(m_firstKnown.value_or(box), QCoreApplication::translate("RightTriangle", "%1 comes out too large.").arg(measureName(box)));
+            stop(m_firstKnown.value_or(box),
+                 QCoreApplication::translate("RightTriangle", "%1 comes out too large.")
+                     .arg(measureName(box)));
         const QString text = numbers::fixedText(value, 2, m_settings);
         writeText(box, text);
         const std::optional<double> shown = numbers::readStrict(text, m_settings);
         if (!shown) // our own fixed texts always read back; this would mean the rules disagree
-            stop(box, QCoreApplication::translate("RightTriangle", "%1 could not be read back.").arg(measureName(box)));
+            stop(box, QCoreApplication::translate("RightTriangle", "%1 could not be read back.")
+                          .arg(measureName(box)));
         return *shown;
     }
 
@@ -187,7 +191,9 @@ private:
             stop(fault, message);
         const double quotient = dividend / divisor;
         if (!std::isfinite(quotient))
-            stop(m_firstKnown.value_or(fault), QCoreApplication::translate("RightTriangle", "These measures give a result too large to show."));
+            stop(m_firstKnown.value_or(fault),
+                 QCoreApplication::translate("RightTriangle",
+                                             "These measures give a result too large to show."));
         return quotient;
     }
 
@@ -210,10 +216,14 @@ private:
         return std::sqrt(rest);
     }
 
-    static QString mustNotBeZero(Box box) { return QCoreApplication::translate("RightTriangle", "%1 must not be 0.").arg(measureName(box)); }
+    static QString mustNotBeZero(Box box)
+    {
+        return QCoreApplication::translate("RightTriangle", "%1 must not be 0.").arg(measureName(box));
+    }
     static QString tooLongMessage(Box leg)
     {
-        return QCoreApplication::translate("RightTriangle", "%1 must be shorter than the hypotenuse.").arg(measureName(leg));
+        return QCoreApplication::translate("RightTriangle", "%1 must be shorter than the hypotenuse.")
+            .arg(measureName(leg));
     }
     // A computed leg that shows 0 cannot divide: say which, and blame the given side
     // when it is 0, otherwise the given angle.

@@ -60,12 +60,12 @@ DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries)
     const auto failed = [&steps] { return DebtIndicatorResult{{}, steps.failure}; };
 
     // 1. payments and income
-    const std::optional<double> payments =
-        readEntry(steps, entries.payments, paymentsField, QCoreApplication::translate("Household", "Monthly Payments"));
+    const std::optional<double> payments = readEntry(
+        steps, entries.payments, paymentsField, QCoreApplication::translate("Household", "Monthly Payments"));
     if (!payments)
         return failed();
-    const std::optional<double> income =
-        readEntry(steps, entries.income, incomeField, QCoreApplication::translate("Household", "Monthly Income"));
+    const std::optional<double> income = readEntry(
+        steps, entries.income, incomeField, QCoreApplication::translate("Household", "Monthly Income"));
     if (!income)
         return failed();
 

@@ -33,8 +33,8 @@ Computation computeSalesTax(const SalesTaxEntries &entries, const RegionalSettin
     const double rate = *ratePercent * 0.01;
 
     // 2. the tax
-    const std::optional<double> price =
-        readEntry(result, entries.price, priceField, QCoreApplication::translate("Household", "Price of Item"));
+    const std::optional<double> price = readEntry(result, entries.price, priceField,
+                                                  QCoreApplication::translate("Household", "Price of Item"));
     if (!price)
         return result;
     const double tax = rate * *price;

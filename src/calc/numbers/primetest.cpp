@@ -43,8 +43,11 @@ Computation testPrime(const QString &entry)
     const std::optional<double> number = numbers::readLenient(entry);
     const std::optional<int> n = number ? toSixteenBitWhole(*number) : std::nullopt;
     if (!n)
-        return result.fail(QStringLiteral("Text1"), QCoreApplication::translate("PrimeNumbers", "Number must be from -32768 to 32767."));
-    result.write(QStringLiteral("Label2"),
-                 isPrime(*n) ? QCoreApplication::translate("PrimeNumbers", "prime") : QCoreApplication::translate("PrimeNumbers", "not prime"));
+        return result.fail(
+            QStringLiteral("Text1"),
+            QCoreApplication::translate("PrimeNumbers", "Number must be from -32768 to 32767."));
+    result.write(QStringLiteral("Label2"), isPrime(*n)
+                                               ? QCoreApplication::translate("PrimeNumbers", "prime")
+                                               : QCoreApplication::translate("PrimeNumbers", "not prime"));
     return result;
 }
