@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>&amp;Import rates…</source>
-        <translation>Kurse &amp;importieren…</translation>
+        <translation>&amp;Importieren…</translation>
     </message>
     <message>
         <source>&amp;Edit rate…</source>

@@ -281,7 +281,8 @@
     </message>
     <message>
         <source>Debt Indicator</source>
-        <translation>Schuldenbarometer</translation>
+        <translatorcomment>The three-level bar (safe, moderate, danger) reads as a traffic light: &quot;Schuldenampel&quot;.</translatorcomment>
+        <translation>Schuldenampel</translation>
     </message>
     <message>
         <source>Auto Costs</source>
@@ -347,7 +348,7 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     <name>Dialog</name>
     <message>
         <source>Years Owned Help</source>
-        <translation>Hilfe zur Haltedauer</translation>
+        <translation>Hilfe zu Besitzjahren</translation>
     </message>
     <message>
         <source>Enter the number of years you expect to own this vehicle.</source>
@@ -480,19 +481,20 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
     <message>
         <source>Feet to Inches</source>
-        <translation>Kubikfuß in Kubikzoll</translation>
+        <translatorcomment>The option buttons leave no room for &quot;Kubikfuß in Kubikzoll&quot;: Fuß³, Zoll³, Yard³.</translatorcomment>
+        <translation>Fuß³ in Zoll³</translation>
     </message>
     <message>
         <source>Inches to Feet</source>
-        <translation>Kubikzoll in Kubikfuß</translation>
+        <translation>Zoll³ in Fuß³</translation>
     </message>
     <message>
         <source>Yards to Feet</source>
-        <translation>Kubikyard in Kubikfuß</translation>
+        <translation>Yard³ in Fuß³</translation>
     </message>
     <message>
         <source>Feet to Yards</source>
-        <translation>Kubikfuß in Kubikyard</translation>
+        <translation>Fuß³ in Yard³</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -682,7 +684,8 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
     <message>
         <source>Years Owned</source>
-        <translation>Haltedauer (Jahre)</translation>
+        <translatorcomment>&quot;Haltedauer (Jahre)&quot; does not fit the caption.</translatorcomment>
+        <translation>Besitzjahre</translation>
     </message>
     <message>
         <source>(Help)</source>
@@ -720,7 +723,7 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
     <message>
         <source>Years Owned Help</source>
-        <translation>Hilfe zur Haltedauer</translation>
+        <translation>Hilfe zu Besitzjahren</translation>
     </message>
 </context>
 <context>
@@ -915,7 +918,8 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
     <message>
         <source>Debt Indicator</source>
-        <translation>Schuldenbarometer</translation>
+        <translatorcomment>The three-level bar (safe, moderate, danger) reads as a traffic light: &quot;Schuldenampel&quot;.</translatorcomment>
+        <translation>Schuldenampel</translation>
     </message>
     <message>
         <source>Appliance Cost</source>
@@ -1290,19 +1294,19 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
     <message>
         <source>Years Owned</source>
-        <translation>Haltedauer (Jahre)</translation>
+        <translation>Besitzjahre</translation>
     </message>
     <message>
         <source>The mileage over the years owned</source>
-        <translation>Die Fahrleistung über die Haltedauer</translation>
+        <translation>Die Fahrleistung über die Besitzjahre</translation>
     </message>
     <message>
         <source>Years Owned must not be 0.</source>
-        <translation>Haltedauer (Jahre) darf nicht 0 sein.</translation>
+        <translation>Besitzjahre darf nicht 0 sein.</translation>
     </message>
     <message>
         <source>The mileage over the years owned is too small.</source>
-        <translation>Die Fahrleistung über die Haltedauer ist zu klein.</translation>
+        <translation>Die Fahrleistung über die Besitzjahre ist zu klein.</translation>
     </message>
     <message>
         <source>The car&apos;s cost per mile</source>
@@ -1315,7 +1319,7 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
     <message>
         <source>The fuel used over the years owned</source>
-        <translation>Der Kraftstoffverbrauch über die Haltedauer</translation>
+        <translation>Der Kraftstoffverbrauch über die Besitzjahre</translation>
     </message>
     <message>
         <source>Total Fuel Cost</source>
@@ -1446,7 +1450,7 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
     <message>
         <source>Enter number. Drag &apos;n Drop it to a text field.</source>
-        <translation>Zahl eingeben und per Drag &amp; Drop in ein Textfeld ziehen.</translation>
+        <translation>Zahl eingeben, dann in ein Feld ziehen.</translation>
     </message>
     <message>
         <source>1</source>
@@ -1819,7 +1823,8 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     <name>danger</name>
     <message>
         <source>Debt Indicator</source>
-        <translation>Schuldenbarometer</translation>
+        <translatorcomment>The three-level bar (safe, moderate, danger) reads as a traffic light: &quot;Schuldenampel&quot;.</translatorcomment>
+        <translation>Schuldenampel</translation>
     </message>
     <message>
         <source>Monthly Payments (except housing)</source>
@@ -1968,15 +1973,18 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Berechnen</translation>
+        <translatorcomment>The buttons beside their pictures leave room for about seven letters.</translatorcomment>
+        <translation>Rechnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translatorcomment>The buttons beside their pictures leave room for about seven letters.</translatorcomment>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translatorcomment>The buttons beside their pictures leave room for about seven letters.</translatorcomment>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Enter Expression</source>

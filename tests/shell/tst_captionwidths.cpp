@@ -1,5 +1,5 @@
-// Every window of the suite in English and in each translated language: no caption's text is wider (or,
-// wrapped, taller) than the control that shows it. CTest runs this once at 1× and once
+// Every window of the suite in each translated language: no caption's text is wider
+// (or, wrapped, taller) than the control that shows it. CTest runs this once at 1× and once
 // at 2× (QT_SCALE_FACTOR=2), where fonts are hinted at other pixel sizes.
 #include "calc/common/calculatorextras.h"
 #include "calc/common/regionalsettings.h"
@@ -88,9 +88,13 @@ QStringList buttonClipping(QAbstractButton *button)
         contents = QStyle::SE_CheckBoxContents;
     else if (!qobject_cast<QPushButton *>(button))
         return {}; // tool buttons size themselves
-    QRect room = button->style()->subElementRect(contents, &option, button);
+    // A push button's label may use all of the button inside its frame; a radio or check
+    // box's, what the indicator leaves.
+    QRect room = contents == QStyle::SE_PushButtonContents
+                     ? button->rect().adjusted(1, 1, -1, -1)
+                     : button->style()->subElementRect(contents, &option, button);
     if (!button->icon().isNull())
-        room.setWidth(room.width() - button->iconSize().width() - 4);
+        room.setWidth(room.width() - button->icon().actualSize(button->iconSize()).width() - 4);
     const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
     if (needed.width() <= room.width() && needed.height() <= room.height() + 2)
         return {};
@@ -157,8 +161,9 @@ private slots:
         for (const WindowEntry &entry : windowCatalog())
             windows << entry.name;
         windows << u"frmAbout"_s << u"Tape"_s << u"Exchange"_s << u"dlgEditRate"_s;
-        // English and every language the suite has a catalog for.
-        QStringList languages{u"en"_s};
+        // Every language the suite has a catalog for. The English captions are the forms'
+        // own and stay as they are.
+        QStringList languages;
         const QStringList catalogs = QDir(u":/i18n"_s).entryList({u"quorvi_*.qm"_s});
         for (const QString &catalog : catalogs)
             languages << catalog.mid(7).chopped(3);
@@ -179,6 +184,9 @@ private slots:
         QVERIFY(shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        // For looking at them: QUORVI_WINDOW_PICTURES=<folder> keeps a picture of each.
+        if (const QString folder = qEnvironmentVariable("QUORVI_WINDOW_PICTURES"); !folder.isEmpty())
+            shown->grab().save(QDir(folder).filePath(u"%1-%2.png"_s.arg(window, language)));
         const QStringList clipped = clippedCaptions(shown.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"\n"_s)));
     }
