@@ -4,7 +4,7 @@
 
 #include "fuzzing.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 #include "engines/evalfunc.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 // keeps the input as a crash), and the entry point, which also keeps the slowest
 // input seen. Each target defines fuzzOne() and includes this header once.
 
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,7 +5,7 @@
 
 #include "fuzzing.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 
 #include "fuzzing.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <charconv>
 #include <cmath>

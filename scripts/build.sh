@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Usage: scripts/build.sh <build-folder> [extra CMake options...]
-# Installs what is missing, configures with Ninja and builds with two jobs.
+# Usage: scripts/build.sh <preset> [extra CMake options...]
+# Installs what is missing, configures with the CMake preset (CMakePresets.json:
+# default, asan, release, fuzz) and builds it with two jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=$1; shift
+preset=$1; shift
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/$dir" -G Ninja "$@" >/dev/null
-cmake --build "$root/$dir" -j2
+cd "$root"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset"

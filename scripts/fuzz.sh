@@ -36,9 +36,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build=$root/build-fuzz
-CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVI_FUZZ=ON -DQUORVI_SANITIZE=ON -DQUORVI_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target $(printf 'fuzz_%s ' "${targets[@]}")
+(cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target $(printf 'fuzz_%s ' "${targets[@]}"))
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"

@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-build-release}
 case $dir in /*) ;; *) dir=$root/$dir ;; esac
 if [ ! -f "$dir/CMakeCache.txt" ]; then
-  "$root/scripts/build.sh" "${dir#"$root"/}" -DCMAKE_BUILD_TYPE=Release -DQUORVI_TESTS=OFF
+  [ "$dir" = "$root/build-release" ] || { echo "$dir is not configured; the release preset builds in build-release" >&2; exit 1; }
+  "$root/scripts/build.sh" release
 else
   cmake --build "$dir" -j2
 fi

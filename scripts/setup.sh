@@ -12,6 +12,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth x11-utils imagemagick
   desktop-file-utils appstream
+  clang-format
   fonts-liberation fonts-dejavu-core fonts-comic-neue
 )
 

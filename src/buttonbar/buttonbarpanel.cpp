@@ -7,9 +7,9 @@
 
 #include "buttonbar/handcursor.h"
 #include "buttonbar/panellabel.h"
-#include "calc/common/twips.h"
-#include "shell/framecommands.h"
-#include "shell/windowcatalog.h"
+#include "suite/twips.h"
+#include "suite/framecommands.h"
+#include "suite/windowcontext.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "engines/clsmath.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 #include "engines/fractionwalk.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 #include <QtGlobal>

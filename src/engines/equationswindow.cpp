@@ -2,14 +2,22 @@
 
 #include "ui_equationswindow.h"
 
-#include "calc/common/answeractions.h"
-#include "calc/common/taperecording.h"
+#include "extras/answeractions.h"
+#include "extras/taperecording.h"
 #include "engines/evalfunc.h"
 
 #include <QCoreApplication>
 #include <QIcon>
 
 #include <limits>
+
+namespace
+{
+
+// The entry holds an expression, not one number: it is never read as a number.
+const FieldReadings equationsFields{{QStringLiteral("Text1"), Reading::None}};
+
+} // namespace
 
 EquationsWindow::EquationsWindow(QWidget *parent)
     : CalculatorWindow(parent), ui(std::make_unique<Ui::frmEvalTest>())
@@ -26,7 +34,7 @@ EquationsWindow::EquationsWindow(QWidget *parent)
     frameLine.setColor(QPalette::WindowText, QColor(128, 128, 128));
     ui->Label4->setPalette(frameLine);
     makeCaption(ui->Label1);
-    makeEntry(ui->Text1, ui->Label1, Reading::None); // an expression, not one number
+    makeEntry(ui->Text1, ui->Label1, equationsFields);
     ui->Text1->setAccessibleName(QCoreApplication::translate("frmEvalTest", "Enter Expression"));
     // No length limit: a longer pasted expression cut at the line edit's default of
     // 32767 characters would be evaluated as a different expression, without a word.

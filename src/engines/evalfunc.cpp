@@ -1,6 +1,6 @@
 #include "engines/evalfunc.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QList>
 

@@ -4,10 +4,10 @@
 // amount is being typed.
 #include "exchange/conversion.h"
 
-#include <QCoreApplication>
-
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 #include "exchange/currencies.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -68,7 +68,7 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
         result.write(resultAnswer, QString());
         return result;
     }
-    const std::optional<double> amount = numbers::readStrict(entries.amount, settings);
+    const std::optional<double> amount = numbers::readField(amountFields, amountField, entries.amount, settings);
     if (!amount || !std::isfinite(*amount)) {
         result.write(resultAnswer, QString());
         return result.fail(amountField, QCoreApplication::translate("Exchange", "Amount is not a number."));
@@ -86,7 +86,7 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
 std::variant<double, Failure> readTypedRate(const QString &text, const QString &field,
                                             const RegionalSettings &settings)
 {
-    const std::optional<double> rate = numbers::readStrict(text, settings);
+    const std::optional<double> rate = numbers::readField(rateFields, field, text, settings);
     if (!rate || !std::isfinite(*rate))
         return Failure{field, QCoreApplication::translate("Exchange", "Rate is not a number.")};
     if (!(*rate > 0))

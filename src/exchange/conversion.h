@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 #include "exchange/ratetable.h"
 
 #include <QDate>
@@ -19,6 +20,11 @@ inline const QString amountField = QStringLiteral("txtAmount");
 inline const QString resultAnswer = QStringLiteral("lblResult");
 inline const QString rateAnswer = QStringLiteral("lblRate");
 inline const QString inverseRateAnswer = QStringLiteral("lblInverseRate");
+
+// How the window reads the amount, and the rate dialog the rate typed by hand: both
+// strictly, since a misread sum of money must stop the conversion.
+inline const FieldReadings amountFields{{amountField, Reading::Strict}};
+inline const FieldReadings rateFields{{QStringLiteral("txtRate"), Reading::Strict}};
 
 struct Entries {
     QString amount; // read strictly in the regional format

@@ -29,7 +29,7 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
     for (QLabel *caption : {m_ui->Label2, m_ui->Label3, m_ui->Label4, m_ui->Label6, m_ui->Label7})
         makeCaption(caption);
     makeCaption(m_ui->lblAmountNote, Weight::Regular);
-    makeEntry(m_ui->txtAmount, m_ui->Label2);
+    makeEntry(m_ui->txtAmount, m_ui->Label2, conversion::amountFields);
     m_ui->Label3->setBuddy(m_ui->cboFrom);
     m_ui->Label4->setBuddy(m_ui->cboTo);
     m_ui->cboFrom->setAccessibleName(tr("From"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/common/calculatorwindow.h"
-#include "calc/common/regionalsettings.h"
+#include "suite/calculatorwindow.h"
+#include "core/numbers/regionalsettings.h"
 #include "exchange/ratestore.h"
 #include "exchange/ratetable.h"
 

@@ -2,9 +2,9 @@
 // the suite's regional settings, number rules and look. It never opens a network
 // connection; its rates are the shipped table or those the user imported or typed.
 #include "exchange/exchangewindow.h"
-#include "shell/fonts.h"
-#include "shell/startupprobe.h"
-#include "shell/translations.h"
+#include "suite/fonts.h"
+#include "suite/startupprobe.h"
+#include "suite/translations.h"
 
 #include <QApplication>
 #include <QFont>

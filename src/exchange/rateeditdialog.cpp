@@ -1,7 +1,7 @@
 #include "exchange/rateeditdialog.h"
 
-#include "calc/common/calculatorwindow.h"
-#include "calc/common/numberrules.h"
+#include "suite/calculatorwindow.h"
+#include "core/numbers/numberrules.h"
 #include "exchange/conversion.h"
 #include "exchange/currencies.h"
 #include "ui_rateeditdialog.h"
@@ -21,7 +21,7 @@ RateEditDialog::RateEditDialog(const RateTable &table, const QString &currency,
     makeCaption(m_ui->Label2);
     makeCaption(m_ui->Label3, Weight::Regular);
     makeCaption(m_ui->lblCode, Weight::Regular);
-    makeEntry(m_ui->txtRate, m_ui->Label2);
+    makeEntry(m_ui->txtRate, m_ui->Label2, conversion::rateFields);
     m_ui->Label1->setBuddy(m_ui->cboCurrency);
     m_ui->cboCurrency->setFont(suiteFont(Weight::Regular));
     m_ui->cboCurrency->setAccessibleName(tr("Currency"));

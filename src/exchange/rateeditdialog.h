@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 #include "exchange/ratetable.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "shell/frameplacement.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QSettings>
 

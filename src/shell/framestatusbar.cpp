@@ -1,6 +1,6 @@
 #include "shell/framestatusbar.h"
 
-#include "calc/common/twips.h"
+#include "suite/twips.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -2,11 +2,11 @@
 // locale, the font substitutes and the frame, shown centred. Every other window is
 // created when it is first opened.
 #include "shell/commandline.h"
-#include "shell/fonts.h"
+#include "suite/fonts.h"
 #include "shell/mainframe.h"
 #include "shell/selfcheck.h"
-#include "shell/startupprobe.h"
-#include "shell/translations.h"
+#include "suite/startupprobe.h"
+#include "suite/translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 // the WindowOpener; closing the frame writes its placement through placement::write.
 #include "shell/mainframe.h"
 
-#include "calc/common/calculatorextras.h"
-#include "calc/common/calculatorwindow.h"
-#include "calc/common/twips.h"
+#include "extras/calculatorextras.h"
+#include "suite/calculatorwindow.h"
+#include "suite/twips.h"
 #include "shell/currencyprogram.h"
 #include "shell/framemenus.h"
 #include "shell/frameplacement.h"

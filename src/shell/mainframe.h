@@ -1,10 +1,10 @@
 #pragma once
 
-#include "calc/common/extrasettings.h"
-#include "calc/common/regionalsettings.h"
+#include "extras/extrasettings.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/browserlauncher.h"
 #include "shell/clicksound.h"
-#include "shell/framecommands.h"
+#include "suite/framecommands.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowopener.h"
 

@@ -1,6 +1,6 @@
 #include "shell/selfcheck.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 #include "shell/browserlauncher.h"
 #include "shell/clicksound.h"
 #include "shell/currencyprogram.h"

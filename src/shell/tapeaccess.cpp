@@ -1,8 +1,8 @@
 #include "shell/tapeaccess.h"
 
-#include "calc/common/calculatorextras.h"
+#include "extras/calculatorextras.h"
 #include "shell/frameplacement.h"
-#include "tape/tapewindow.h"
+#include "tools/tapewindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -68,7 +68,7 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("frmBinary"), WindowKind::Calculator, 1570, std::nullopt,
          [](const WindowContext &context) -> QWidget * { return new NumberToBinaryWindow(context); }},
         {QStringLiteral("frmPrime"), WindowKind::Calculator, 1570, std::nullopt,
-         [](const WindowContext &) -> QWidget * { return new PrimeNumbersWindow; }},
+         [](const WindowContext &context) -> QWidget * { return new PrimeNumbersWindow(context); }},
         {QStringLiteral("Trig"), WindowKind::Calculator, 2000, 600,
          [](const WindowContext &context) -> QWidget * { return new RightTriangleWindow(context); }},
         {QStringLiteral("Form6"), WindowKind::Calculator, 1570, std::nullopt,

@@ -1,20 +1,13 @@
 #pragma once
 
+#include "suite/windowcontext.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
 
 class QWidget;
-class FrameCommands;
-struct RegionalSettings;
-
-// Everything a window needs from its surroundings, handed in when it is created.
-struct WindowContext
-{
-    const RegionalSettings &settings;
-    FrameCommands &frame;
-};
 
 enum class WindowKind {
     Calculator, // fixed-size child window with minimise and close boxes, no maximise

@@ -1,6 +1,6 @@
 #include "shell/windowopener.h"
 
-#include "calc/common/twips.h"
+#include "suite/twips.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -2,8 +2,8 @@
 
 #include "ui_aboutbox.h"
 
-#include "calc/common/calculatorwindow.h"
-#include "calc/common/twips.h"
+#include "suite/calculatorwindow.h"
+#include "suite/twips.h"
 #include "tools/programversion.h"
 #include "tools/systeminfo.h"
 

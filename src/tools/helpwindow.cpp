@@ -3,8 +3,8 @@
 #include "ui_helpwindow.h"
 
 #include "buttonbar/handcursor.h"
-#include "calc/common/calculatorwindow.h"
-#include "calc/common/twips.h"
+#include "suite/calculatorwindow.h"
+#include "suite/twips.h"
 #include "tools/helptopics.h"
 
 #include <QCoreApplication>

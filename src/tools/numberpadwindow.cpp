@@ -2,8 +2,8 @@
 
 #include "ui_numberpadwindow.h"
 
-#include "calc/common/calculatorwindow.h"
-#include "calc/common/twips.h"
+#include "suite/calculatorwindow.h"
+#include "suite/twips.h"
 
 #include <QCoreApplication>
 #include <QIcon>

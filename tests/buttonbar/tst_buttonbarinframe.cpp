@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "shell/mainframe.h"
 
 #include <memory>

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "buttonbar/handcursor.h"
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
-#include "shell/framecommands.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
+#include "support/fakeframe.h"
 #include "shell/windowcatalog.h"
 
 #include <memory>
@@ -16,20 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-// Records what the panels ask of the frame, in order.
-class RecordingFrame : public FrameCommands
-{
-public:
-    QStringList calls;
-    QStringList available; // window names canOpen() knows
-
-    bool canOpen(const QString &windowName) const override { return available.contains(windowName); }
-    void openWindow(const QString &windowName) override { calls << u"open "_s + windowName; }
-    void closeAll() override { calls << QStringLiteral("closeAll"); }
-    void playClickSound() override { calls << QStringLiteral("sound"); }
-    void startCurrencyProgram() override { calls << QStringLiteral("currency"); }
-};
 
 enum Kind { Button, CloseAll, Heading, Link };
 
@@ -273,7 +259,7 @@ private:
 
     RegionalSettings settings_ =
         RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    RecordingFrame frame_;
+    FakeFrame frame_;
     std::unique_ptr<QWidget> panel_;
 };
 
@@ -561,7 +547,7 @@ void TestButtonBarPanels::linkToMissingWindowStaysSilent()
 
     // Availability is asked at the time of the click.
     frame_.calls.clear();
-    frame_.available << u"Amour"_s;
+    frame_.available->append(u"Amour"_s);
     QTest::mouseClick(widget->findChild<QLabel *>(u"Label7"_s), Qt::LeftButton);
     QCOMPARE(frame_.calls, QStringList({u"sound"_s, u"open Amour"_s}));
 }

@@ -1,6 +1,6 @@
 #include "engines/equationswindow.h"
 
-#include "calc/common/twips.h"
+#include "suite/twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The converter's computation: conversions through the euro with exact texts, the rate
 // lines, hostile amounts, typed rates and the date line.
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 #include "exchange/conversion.h"
 #include "exchange/shippedrates.h"
 

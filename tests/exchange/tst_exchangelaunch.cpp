@@ -2,7 +2,7 @@
 // "not found" message, and a running Exchange (found by a token in its environment,
 // which it inherits from the frame, and by its program file). Linux only: it looks in
 // /proc, and ends the started program by its process id.
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/mainframe.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The Exchange window as a user meets it: typing and picking currencies converts at
 // once, bad amounts are reported, files are imported or refused, a rate is set by hand,
 // and the rates in use come back at the next start.
-#include "calc/common/twips.h"
+#include "suite/twips.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/ratestore.h"
 #include "support/messagebox.h"

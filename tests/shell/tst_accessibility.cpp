@@ -2,9 +2,10 @@
 // control is called, what is announced when an answer changes, where Tab goes and
 // whether the keyboard focus can be seen. Assistive tools reach the program through
 // QAccessible; the tests read the same interfaces and catch the same events.
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/windowcatalog.h"
 #include "support/calculatorwindowtesting.h"
+#include "support/fakeframe.h"
 #include "support/toplevel.h"
 
 #include <QAbstractButton>
@@ -169,7 +170,7 @@ private:
 
     RegionalSettings m_settings =
         RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    RecordingFrame m_frame;
+    FakeFrame m_frame;
     std::unique_ptr<QWidget> m_window;
 };
 

@@ -1,17 +1,17 @@
 // Every window of the suite in each translated language: no caption's text is wider
 // (or, wrapped, taller) than the control that shows it. CTest runs this once at 1× and once
 // at 2× (QT_SCALE_FACTOR=2), where fonts are hinted at other pixel sizes.
-#include "calc/common/calculatorextras.h"
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/rateeditdialog.h"
 #include "exchange/shippedrates.h"
-#include "shell/fonts.h"
-#include "shell/translations.h"
+#include "extras/calculatorextras.h"
 #include "shell/windowcatalog.h"
+#include "suite/fonts.h"
+#include "suite/translations.h"
 #include "support/fakeframe.h"
-#include "tape/tapewindow.h"
 #include "tools/aboutbox.h"
+#include "tools/tapewindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,7 +9,7 @@
 //
 // Text is put in as a paste or a drop would: the field keeps what its length limit
 // allows.
-#include "calc/common/regionalsettings.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/windowcatalog.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"

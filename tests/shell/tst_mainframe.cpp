@@ -1,5 +1,5 @@
-#include "calc/common/numberrules.h"
-#include "calc/common/twips.h"
+#include "core/numbers/numberrules.h"
+#include "suite/twips.h"
 #include "shell/framestatusbar.h"
 #include "shell/mainframe.h"
 

@@ -1,11 +1,10 @@
 // The program's words in the user's language: which catalog the user's UI languages
 // choose, and a few texts of each kind as the running suite shows them in German.
-#include "calc/common/regionalsettings.h"
 #include "calc/household/homeloan.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/browserlauncher.h"
 #include "shell/mainframe.h"
-#include "shell/translations.h"
-#include "support/fakeframe.h"
+#include "suite/translations.h"
 #include "tools/helpwindow.h"
 
 #include <QAction>

@@ -1,8 +1,7 @@
 #pragma once
 
-// Shared by the calculator window tests: a frame that records what the window asks
-// of it, and finding, typing into and clicking controls by objectName as a user would.
-#include "shell/framecommands.h"
+// Shared by the calculator window tests: finding, typing into and clicking controls by
+// objectName as a user would.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,18 +9,6 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
-
-class RecordingFrame : public FrameCommands
-{
-public:
-    bool canOpen(const QString &) const override { return true; }
-    void openWindow(const QString &windowName) override { opened << windowName; }
-    void closeAll() override {}
-    void playClickSound() override {}
-    void startCurrencyProgram() override {}
-
-    QStringList opened;
-};
 
 inline QLineEdit *entryOf(const QWidget *window, const QString &name)
 {

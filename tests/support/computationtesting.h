@@ -2,8 +2,8 @@
 
 // Shared by the tests of the pure computations: readable writes in failure output,
 // a short way to write one, and the United States settings the tables pin.
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QTest>
 

@@ -1,14 +1,32 @@
 #pragma once
 
-#include "shell/framecommands.h"
+#include "suite/framecommands.h"
 
-// A frame for windows tested alone: it opens everything and does nothing.
+#include <QStringList>
+#include <optional>
+
+// The frame as windows and panels tested alone see it: it opens nothing and records
+// what they ask of it.
 class FakeFrame : public FrameCommands
 {
 public:
-    bool canOpen(const QString &) const override { return true; }
-    void openWindow(const QString &) override {}
-    void closeAll() override {}
-    void playClickSound() override {}
-    void startCurrencyProgram() override {}
+    // What was asked, in order: "open <window>", "closeAll", "sound", "currency".
+    QStringList calls;
+    // The windows asked for, in order.
+    QStringList opened;
+    // The window names canOpen() knows; while unset it knows every name.
+    std::optional<QStringList> available;
+
+    bool canOpen(const QString &windowName) const override
+    {
+        return !available || available->contains(windowName);
+    }
+    void openWindow(const QString &windowName) override
+    {
+        calls << QStringLiteral("open ") + windowName;
+        opened << windowName;
+    }
+    void closeAll() override { calls << QStringLiteral("closeAll"); }
+    void playClickSound() override { calls << QStringLiteral("sound"); }
+    void startCurrencyProgram() override { calls << QStringLiteral("currency"); }
 };

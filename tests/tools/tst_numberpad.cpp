@@ -1,4 +1,4 @@
-#include "calc/common/twips.h"
+#include "suite/twips.h"
 #include "shell/mainframe.h"
 #include "support/toplevel.h"
 #include "tools/numberpadwindow.h"

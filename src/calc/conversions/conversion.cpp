@@ -1,6 +1,6 @@
 #include "calc/conversions/conversion.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +10,7 @@ Computation convert(const Conversion &conversion, const QString &entryText, cons
                     const RegionalSettings &settings)
 {
     Computation result;
-    const std::optional<double> number = numbers::readLenient(entryText);
+    const std::optional<double> number = numbers::readField(conversionFields, fields.entry, entryText, settings);
     if (!number)
         return result.fail(fields.entry,
                            QCoreApplication::translate("Conversions", "The number is too large."));

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 #include <optional>
@@ -22,6 +23,11 @@ struct Conversion {
 struct ConverterFields {
     QString entry;
     QString answer;
+};
+
+// How the conversion windows read their one entry.
+inline const FieldReadings conversionFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
 };
 
 // Reads the entry text leniently, converts it and writes the answer. Fails, writing

@@ -1,8 +1,9 @@
 #include "calc/conversions/cubicconversionswindow.h"
 
+#include "calc/conversions/conversion.h"
 #include "calc/conversions/cubicmeasure.h"
 #include "calc/conversions/optionpanel.h"
-#include "shell/windowcatalog.h"
+#include "suite/windowcontext.h"
 #include "ui_cubicconversionswindow.h"
 
 #include <QButtonGroup>
@@ -16,7 +17,7 @@ CubicConversionsWindow::CubicConversionsWindow(const WindowContext &context, QWi
     setUpCalculatorWindow(5430, 2640);
     setWindowColour(optionpanel::panelGrey); // around the common picture
 
-    makeEntry(m_ui->Text1, m_ui->Label1);
+    makeEntry(m_ui->Text1, m_ui->Label1, conversionFields);
     m_ui->Text1->setFont(suiteFont(Weight::Bold, QStringLiteral("Arial"), 9.75));
     makeCaption(m_ui->Label1);
     m_ui->Label1->setFont(suiteFont(Weight::Bold, QStringLiteral("Arial")));

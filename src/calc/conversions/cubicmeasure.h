@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 

@@ -1,8 +1,9 @@
 #include "calc/conversions/liquidswindow.h"
 
+#include "calc/conversions/conversion.h"
 #include "calc/conversions/liquids.h"
 #include "calc/conversions/optionpanel.h"
-#include "shell/windowcatalog.h"
+#include "suite/windowcontext.h"
 #include "ui_liquidswindow.h"
 
 #include <QButtonGroup>
@@ -15,7 +16,7 @@ LiquidsWindow::LiquidsWindow(const WindowContext &context, QWidget *parent)
     m_ui->setupUi(this);
     setUpCalculatorWindow(4230, 3840);
 
-    makeEntry(m_ui->Text1, m_ui->Label1);
+    makeEntry(m_ui->Text1, m_ui->Label1, conversionFields);
     makeCaption(m_ui->Label1);
     makeCaption(m_ui->Label2);
     optionpanel::underline(m_ui->Label2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/reading.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 

@@ -1,9 +1,10 @@
 #include "calc/conversions/metrictoenglishwindow.h"
 
-#include "calc/common/answeractions.h"
+#include "calc/conversions/conversion.h"
+#include "extras/answeractions.h"
 #include "calc/conversions/metrictoenglish.h"
 #include "calc/conversions/optionpanel.h"
-#include "shell/windowcatalog.h"
+#include "suite/windowcontext.h"
 #include "ui_metrictoenglishwindow.h"
 
 #include <QButtonGroup>
@@ -18,7 +19,7 @@ MetricToEnglishWindow::MetricToEnglishWindow(const WindowContext &context, QWidg
 
     // The window's own type, for the entry, the answer, the options and "Enter Number".
     const QFont windowFont = suiteFont(Weight::Bold, QStringLiteral("Arial"), 9.75);
-    makeEntry(m_ui->Text1, m_ui->Label1);
+    makeEntry(m_ui->Text1, m_ui->Label1, conversionFields);
     m_ui->Text1->setFont(windowFont);
     makeCaption(m_ui->Label1);
     m_ui->Label1->setFont(windowFont);

@@ -1,6 +1,6 @@
 #include "calc/conversions/optionpanel.h"
 
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // back, so one pound of water gives 0.0160 and 27.648, not 27.6923.
 #include "calc/conversions/volumebyweight.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QCoreApplication>
 
@@ -57,7 +57,7 @@ Computation computeVolumeByWeight(Material material, const QString &weight, cons
     Computation result;
 
     // 1. the weight in pounds
-    const std::optional<double> pounds = numbers::readLenient(weight);
+    const std::optional<double> pounds = numbers::readField(volumeByWeightFields, weightField, weight, settings);
     if (!pounds)
         return result.fail(weightField,
                            QCoreApplication::translate("VolumeByWeight", "The weight is too large."));

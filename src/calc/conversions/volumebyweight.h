@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 
@@ -22,6 +23,11 @@ enum class Material {
 
 // Pounds per cubic foot.
 double density(Material material);
+
+// How Volume by Weight reads its entry.
+inline const FieldReadings volumeByWeightFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
+};
 
 // The volume that the weight in Text1 (pounds) of the material takes up. Writes, in
 // order: Label4, cubic feet with four fixed decimals; Label5, cubic inches as plain

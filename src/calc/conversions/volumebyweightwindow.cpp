@@ -2,7 +2,7 @@
 
 #include "calc/conversions/optionpanel.h"
 #include "calc/conversions/volumebyweight.h"
-#include "shell/windowcatalog.h"
+#include "suite/windowcontext.h"
 #include "ui_volumebyweightwindow.h"
 
 #include <QButtonGroup>
@@ -16,7 +16,7 @@ VolumeByWeightWindow::VolumeByWeightWindow(const WindowContext &context, QWidget
     setUpCalculatorWindow(5385, 2985);
 
     const QFont captionFont = suiteFont(Weight::Bold, QStringLiteral("Arial"));
-    makeEntry(m_ui->Text1, m_ui->Label1);
+    makeEntry(m_ui->Text1, m_ui->Label1, volumeByWeightFields);
     m_ui->Text1->setFont(suiteFont(Weight::Bold, QStringLiteral("Arial"), 9.75));
     for (QLabel *caption : {m_ui->Label1, m_ui->Label2, m_ui->Label3}) {
         makeCaption(caption);

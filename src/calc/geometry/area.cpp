@@ -53,5 +53,5 @@ Computation computeArea(AreaShape shape, const AreaEntries &entries, const Regio
     const auto formula = [&tab](const QList<double> &values) {
         return tab.formula(values.at(0), values.size() > 1 ? values.at(1) : 0);
     };
-    return computeFromLengths(lengths, tab.answer, formula, settings);
+    return computeFromLengths(areaFields, lengths, tab.answer, formula, settings);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 
@@ -12,6 +13,20 @@ enum class AreaShape { Rectangle, Triangle, Circle, Cone, Sphere, Cylinder };
 struct AreaEntries {
     QString first;  // length, height, radius, slant, radius, radius
     QString second; // width, base, -, radius, -, height
+};
+
+// How Area reads the entries of its six tabs.
+inline const FieldReadings areaFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
+    {QStringLiteral("Text2"), Reading::Lenient},
+    {QStringLiteral("Text4"), Reading::Lenient},
+    {QStringLiteral("Text5"), Reading::Lenient},
+    {QStringLiteral("Text19"), Reading::Lenient},
+    {QStringLiteral("Text21"), Reading::Lenient},
+    {QStringLiteral("Text23"), Reading::Lenient},
+    {QStringLiteral("Text11"), Reading::Lenient},
+    {QStringLiteral("Text14"), Reading::Lenient},
+    {QStringLiteral("Text15"), Reading::Lenient},
 };
 
 // The plane area (rectangle, triangle, circle) or surface area (cone, sphere,

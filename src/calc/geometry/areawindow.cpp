@@ -1,11 +1,11 @@
 #include "calc/geometry/areawindow.h"
 
-#include <QCoreApplication>
-
-#include "calc/common/answeractions.h"
-#include "calc/common/entryreading.h"
-#include "shell/windowcatalog.h"
+#include "extras/answeractions.h"
+#include "extras/entryreading.h"
+#include "suite/windowcontext.h"
 #include "ui_areawindow.h"
+
+#include <QCoreApplication>
 
 using namespace calcwindow;
 
@@ -47,7 +47,7 @@ void makeAreaEntry(QLineEdit *entry, const QLineEdit *caption)
 {
     entry->setFont(suiteFont(Weight::Regular));
     entry->setAccessibleName(caption->text());
-    setEntryReading(entry, Reading::Lenient);
+    setEntryReading(entry, readingOf(areaFields, entry->objectName()));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "calc/geometry/drawingshapes.h"
 #include "calc/geometry/perimeter.h"
-#include "shell/windowcatalog.h"
+#include "suite/windowcontext.h"
 #include "ui_circumferencewindow.h"
 
 using namespace calcwindow;
@@ -14,23 +14,15 @@ CircumferenceWindow::CircumferenceWindow(const WindowContext &context, QWidget *
     setUpCalculatorWindow(3720, 3120);
     setWindowColour(QColor(192, 192, 192)); // light grey around the common picture
 
-    makeEntry(m_ui->Text1, m_ui->Label1);
-    makeCaption(m_ui->Label1);
-    makeAnswer(m_ui->Label2, Border::None);
-    nameAnswer(m_ui->Label2, windowTitle()); // it has no caption of its own
-    makeFrameBox(m_ui->Label3);
+    setUpSimpleCalculator({.entries = {{m_ui->Text1, m_ui->Label1}},
+                           .fields = circumferenceFields,
+                           .answers = {{m_ui->Label2, windowTitle()}}, // it has no caption of its own
+                           .frameBoxes = {m_ui->Label3},
+                           .compute = m_ui->Command1,
+                           .clear = m_ui->Command3,
+                           .close = m_ui->Command2},
+                          [this] { return computeCircumference(m_ui->Text1->text(), m_settings); });
     makeDrawingLabel(m_ui->Label4);
-    for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
-        makeGraphicalButton(button);
-
-    connect(m_ui->Command1, &QPushButton::clicked, this, &CircumferenceWindow::compute);
-    connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
-    connect(m_ui->Command2, &QPushButton::clicked, this, &CircumferenceWindow::closeWindow);
 }
 
 CircumferenceWindow::~CircumferenceWindow() = default;
-
-void CircumferenceWindow::compute()
-{
-    applyComputation(this, computeCircumference(m_ui->Text1->text(), m_settings));
-}

@@ -1,6 +1,6 @@
 #include "calc/geometry/drawingshapes.h"
 
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -2,21 +2,21 @@
 // answer out, with the range checks C++ arithmetic would skip silently.
 #include "calc/geometry/lengthformula.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
 #include <optional>
 
-Computation computeFromLengths(const QList<LengthEntry> &entries, const QString &answer,
+Computation computeFromLengths(const FieldReadings &fields, const QList<LengthEntry> &entries, const QString &answer,
                                const std::function<double(const QList<double> &)> &formula,
                                const RegionalSettings &settings)
 {
     Computation result;
     QList<double> values;
     for (const LengthEntry &entry : entries) {
-        const std::optional<double> value = numbers::readLenient(entry.text);
+        const std::optional<double> value = numbers::readField(fields, entry.field, entry.text, settings);
         if (!value)
             return result.fail(entry.field, QCoreApplication::translate("Geometry", "%1 is too large.")
                                                 .arg(QCoreApplication::translate(

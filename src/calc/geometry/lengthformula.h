@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QList>
 #include <QString>
@@ -18,10 +19,10 @@ struct LengthEntry {
     QString text;
 };
 
-// Reads every entry leniently (an empty field counts 0, a negative value is used as
-// it is), applies the formula to the values in entry order and writes the result as
+// Reads every entry as the table says, leniently in every window that uses it (an
+// empty field counts 0, a negative value is used as it is), applies the formula to the values in entry order and writes the result as
 // plain number text into `answer`. Fails only when a reading or the result is beyond
 // the double range.
-Computation computeFromLengths(const QList<LengthEntry> &entries, const QString &answer,
+Computation computeFromLengths(const FieldReadings &fields, const QList<LengthEntry> &entries, const QString &answer,
                                const std::function<double(const QList<double> &)> &formula,
                                const RegionalSettings &settings);

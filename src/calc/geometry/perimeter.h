@@ -1,9 +1,21 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
+
+// How Perimeter reads its entries.
+inline const FieldReadings perimeterFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
+    {QStringLiteral("Text2"), Reading::Lenient},
+};
+
+// How Circumference reads its entry.
+inline const FieldReadings circumferenceFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
+};
 
 // Perimeter of a rectangle, (length + width) × 2, written as plain number text into Label3.
 Computation computePerimeter(const QString &length, const QString &width, const RegionalSettings &settings);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <memory>
 
@@ -21,8 +21,6 @@ public:
     ~PerimeterWindow() override;
 
 private:
-    void compute();
-
     std::unique_ptr<Ui::Form20> m_ui;
     const RegionalSettings &m_settings;
 };

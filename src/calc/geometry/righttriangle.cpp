@@ -4,7 +4,7 @@
 // at the 2 decimals the user sees.
 #include "calc/geometry/righttriangle.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QCoreApplication>
 
@@ -157,7 +157,8 @@ private:
     {
         if (!m_firstKnown)
             m_firstKnown = box;
-        const std::optional<double> value = numbers::readLenient(m_texts[box]);
+        const std::optional<double> value =
+            numbers::readField(rightTriangleFields, fieldNames[box], m_texts[box], m_settings);
         if (!value)
             stop(box, QCoreApplication::translate("RightTriangle", "%1 is too large.").arg(measureName(box)));
         return *value;
@@ -237,7 +238,10 @@ private:
     }
     Box shownZeroFault(Box givenSide, Box givenAngle) const
     {
-        return numbers::readLenient(m_texts[givenSide]).value_or(1) == 0 ? givenSide : givenAngle;
+        return numbers::readField(rightTriangleFields, fieldNames[givenSide], m_texts[givenSide], m_settings)
+                           .value_or(1) == 0
+                   ? givenSide
+                   : givenAngle;
     }
 
     [[noreturn]] void stop(Box field, const QString &message)

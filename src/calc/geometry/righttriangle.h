@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 
@@ -14,6 +15,15 @@ struct RightTriangleBoxes {
     QString sideB;      // Text3, b
     QString angleA;     // Text4, A
     QString angleB;     // Text5, B
+};
+
+// How the right triangle reads its five boxes.
+inline const FieldReadings rightTriangleFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
+    {QStringLiteral("Text2"), Reading::Lenient},
+    {QStringLiteral("Text3"), Reading::Lenient},
+    {QStringLiteral("Text4"), Reading::Lenient},
+    {QStringLiteral("Text5"), Reading::Lenient},
 };
 
 // Fills in the empty boxes from the known ones. Ten tests run in a fixed order, each

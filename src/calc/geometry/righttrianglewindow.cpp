@@ -1,8 +1,8 @@
 #include "calc/geometry/righttrianglewindow.h"
 
-#include "calc/common/entryreading.h"
+#include "extras/entryreading.h"
 #include "calc/geometry/righttriangle.h"
-#include "shell/windowcatalog.h"
+#include "suite/windowcontext.h"
 #include "ui_righttrianglewindow.h"
 
 using namespace calcwindow;
@@ -25,7 +25,7 @@ RightTriangleWindow::RightTriangleWindow(const WindowContext &context, QWidget *
     for (const auto &[box, name] : boxes) {
         box->setFont(suiteFont(Weight::Regular));
         box->setAccessibleName(QString::fromLatin1(name));
-        setEntryReading(box, Reading::Lenient);
+        setEntryReading(box, readingOf(rightTriangleFields, box->objectName()));
     }
     QPalette white = m_ui->Text4->palette();
     white.setColor(QPalette::Base, QColor(255, 255, 255));

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 
@@ -11,6 +12,14 @@ struct ApplianceCostEntries {
     QString watts;         // Text2
     QString chargePerKwh;  // Text3, energy charge per kilowatt-hour
     QString hoursPerMonth; // Text4
+};
+
+// How Appliance Cost reads its entries.
+inline const FieldReadings applianceCostFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
+    {QStringLiteral("Text2"), Reading::Lenient},
+    {QStringLiteral("Text3"), Reading::Lenient},
+    {QStringLiteral("Text4"), Reading::Lenient},
 };
 
 // What an appliance costs a month: its electricity plus its price spread over a

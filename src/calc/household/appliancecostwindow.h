@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <memory>
 
@@ -22,8 +22,6 @@ public:
     ~ApplianceCostWindow() override;
 
 private:
-    void compute();
-
     std::unique_ptr<Ui::Form12> m_ui;
     const RegionalSettings &m_settings;
 };

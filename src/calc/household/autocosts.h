@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 
@@ -14,6 +15,17 @@ struct AutoCostsEntries {
     QString yearsOwned;         // Text5
     QString fuelPerGallon;      // Text6
     QString milesPerGallon;     // Text7
+};
+
+// How Auto Costs reads its entries.
+inline const FieldReadings autoCostsFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
+    {QStringLiteral("Text2"), Reading::Lenient},
+    {QStringLiteral("Text3"), Reading::Lenient},
+    {QStringLiteral("Text4"), Reading::Lenient},
+    {QStringLiteral("Text5"), Reading::Lenient},
+    {QStringLiteral("Text6"), Reading::Lenient},
+    {QStringLiteral("Text7"), Reading::Lenient},
 };
 
 // What a car costs to drive over the years it is owned. Writes, in order, in money

@@ -1,8 +1,8 @@
 #include "calc/household/autocostswindow.h"
 
 #include "calc/household/autocosts.h"
-#include "shell/framecommands.h"
-#include "shell/windowcatalog.h"
+#include "suite/framecommands.h"
+#include "suite/windowcontext.h"
 #include "ui_autocostswindow.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,7 @@ AutoCostsWindow::AutoCostsWindow(const WindowContext &context, QWidget *parent)
     for (const auto &[entry, caption] : fields) {
         makeCaption(caption);
         caption->setFont(windowFont);
-        makeEntry(entry, caption);
+        makeEntry(entry, caption, autoCostsFields);
     }
 
     QFont answerCaptionFont = suiteFont(Weight::Bold, QStringLiteral("Arial"), 9.75);

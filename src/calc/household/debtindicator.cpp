@@ -54,18 +54,18 @@ void show(QStringList &shown, const QString &name)
 
 } // namespace
 
-DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries)
+DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries, const RegionalSettings &settings)
 {
     Computation steps; // collects a failure the same way as the other computations
     const auto failed = [&steps] { return DebtIndicatorResult{{}, steps.failure}; };
 
     // 1. payments and income
-    const std::optional<double> payments = readEntry(
-        steps, entries.payments, paymentsField, QCoreApplication::translate("Household", "Monthly Payments"));
+    const std::optional<double> payments =
+        readEntry(steps, debtIndicatorFields, settings, entries.payments, paymentsField, QCoreApplication::translate("Household", "Monthly Payments"));
     if (!payments)
         return failed();
-    const std::optional<double> income = readEntry(
-        steps, entries.income, incomeField, QCoreApplication::translate("Household", "Monthly Income"));
+    const std::optional<double> income =
+        readEntry(steps, debtIndicatorFields, settings, entries.income, incomeField, QCoreApplication::translate("Household", "Monthly Income"));
     if (!income)
         return failed();
 

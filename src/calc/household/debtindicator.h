@@ -1,6 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,4 +24,10 @@ struct DebtIndicatorResult {
     friend bool operator==(const DebtIndicatorResult &, const DebtIndicatorResult &) = default;
 };
 
-DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries);
+// How the Debt Indicator reads its entries.
+inline const FieldReadings debtIndicatorFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
+    {QStringLiteral("Text2"), Reading::Lenient},
+};
+
+DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries, const RegionalSettings &settings);

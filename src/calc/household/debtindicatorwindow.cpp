@@ -1,6 +1,7 @@
 #include "calc/household/debtindicatorwindow.h"
 
-#include "calc/common/taperecording.h"
+#include "extras/taperecording.h"
+#include "suite/windowcontext.h"
 #include "calc/household/debtindicator.h"
 #include "ui_debtindicatorwindow.h"
 
@@ -49,16 +50,16 @@ void makeLevelWord(QLabel *word, const QColor &colour)
 
 } // namespace
 
-DebtIndicatorWindow::DebtIndicatorWindow(const WindowContext &, QWidget *parent)
-    : CalculatorWindow(parent), m_ui(std::make_unique<Ui::danger>())
+DebtIndicatorWindow::DebtIndicatorWindow(const WindowContext &context, QWidget *parent)
+    : CalculatorWindow(parent), m_ui(std::make_unique<Ui::danger>()), m_settings(context.settings)
 {
     m_ui->setupUi(this);
     setUpCalculatorWindow(5760, 2595);
 
     for (QLabel *caption : {m_ui->Label1, m_ui->Label2})
         makeCaption(caption, Weight::Regular);
-    makeEntry(m_ui->Text1, m_ui->Label1);
-    makeEntry(m_ui->Text2, m_ui->Label2);
+    makeEntry(m_ui->Text1, m_ui->Label1, debtIndicatorFields);
+    makeEntry(m_ui->Text2, m_ui->Label2, debtIndicatorFields);
     makeFrameBox(m_ui->Label6);
     for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
         makeGraphicalButton(button);
@@ -87,7 +88,7 @@ DebtIndicatorWindow::~DebtIndicatorWindow() = default;
 void DebtIndicatorWindow::compute()
 {
     TapeCapture capture(this);
-    const DebtIndicatorResult result = computeDebtIndicator({m_ui->Text1->text(), m_ui->Text2->text()});
+    const DebtIndicatorResult result = computeDebtIndicator({m_ui->Text1->text(), m_ui->Text2->text()}, m_settings);
     for (const QString &name : result.shown) {
         if (QWidget *widget = findChild<QWidget *>(name))
             widget->show();

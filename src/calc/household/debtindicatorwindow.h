@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <memory>
 
@@ -8,6 +8,7 @@ namespace Ui
 {
 class danger;
 }
+struct RegionalSettings;
 struct WindowContext;
 
 // The Debt Indicator window: payments and income in; a bar of ten segments that
@@ -29,4 +30,5 @@ private:
     void describeBar();
 
     std::unique_ptr<Ui::danger> m_ui;
+    const RegionalSettings &m_settings;
 };

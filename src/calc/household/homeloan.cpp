@@ -4,7 +4,7 @@
 // exact value), and finally turn three answers and the principal into currency text.
 #include "calc/household/homeloan.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QCoreApplication>
 
@@ -56,13 +56,13 @@ Computation computeHomeLoan(const HomeLoanEntries &entries, const RegionalSettin
     };
 
     // 1. payments per year
-    const std::optional<double> paymentsPerYear = numbers::readLenient(entries.paymentsPerYear);
+    const std::optional<double> paymentsPerYear = numbers::readField(homeLoanFields, paymentsField, entries.paymentsPerYear, settings);
     if (!paymentsPerYear)
         return result.fail(paymentsField,
                            QCoreApplication::translate("HomeLoan", "Payments per Year is too large."));
 
     // 2. number of payments = years × payments per year
-    const std::optional<double> years = numbers::readLenient(entries.years);
+    const std::optional<double> years = numbers::readField(homeLoanFields, yearsField, entries.years, settings);
     if (!years)
         return result.fail(yearsField,
                            QCoreApplication::translate("HomeLoan", "Number of Years is too large."));
@@ -74,7 +74,7 @@ Computation computeHomeLoan(const HomeLoanEntries &entries, const RegionalSettin
     result.write(paymentCountAnswer, paymentCountText);
 
     // 3. annual rate in percent
-    const std::optional<double> interest = numbers::readStrict(entries.interest, settings);
+    const std::optional<double> interest = numbers::readField(homeLoanFields, interestField, entries.interest, settings);
     if (!interest)
         return result.fail(interestField,
                            QCoreApplication::translate("HomeLoan", "Interest is not a number."));
@@ -96,7 +96,7 @@ Computation computeHomeLoan(const HomeLoanEntries &entries, const RegionalSettin
                                            "HomeLoan", "Number of Payments is too large for this Interest."));
 
     // 6. principal
-    const std::optional<double> principal = numbers::readStrict(entries.principal, settings);
+    const std::optional<double> principal = numbers::readField(homeLoanFields, principalField, entries.principal, settings);
     if (!principal)
         return result.fail(principalField,
                            QCoreApplication::translate("HomeLoan", "Principle is not a number."));

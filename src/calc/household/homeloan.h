@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 
@@ -11,6 +12,15 @@ struct HomeLoanEntries {
     QString years;           // txtYear
     QString interest;        // txtInterest, annual rate in percent
     QString principal;       // txtPrinciple
+};
+
+// How Home Loan reads its entries: the counts leniently, the interest and the
+// principal strictly, since a misread amount of money must stop the computation.
+inline const FieldReadings homeLoanFields{
+    {QStringLiteral("txtMonth"), Reading::Lenient},
+    {QStringLiteral("txtYear"), Reading::Lenient},
+    {QStringLiteral("txtInterest"), Reading::Strict},
+    {QStringLiteral("txtPrinciple"), Reading::Strict},
 };
 
 // Level payment of an amortised loan. Writes, in order: lblNumPay2 (plain text),

@@ -1,7 +1,7 @@
 #include "calc/household/homeloanwindow.h"
 
 #include "calc/household/homeloan.h"
-#include "shell/windowcatalog.h"
+#include "suite/windowcontext.h"
 #include "ui_homeloanwindow.h"
 
 using namespace calcwindow;
@@ -12,10 +12,10 @@ HomeLoanWindow::HomeLoanWindow(const WindowContext &context, QWidget *parent)
     m_ui->setupUi(this);
     setUpCalculatorWindow(6195, 3480);
 
-    makeEntry(m_ui->txtMonth, m_ui->Label1);
-    makeEntry(m_ui->txtYear, m_ui->Label2);
-    makeEntry(m_ui->txtInterest, m_ui->Label3, Reading::Strict);
-    makeEntry(m_ui->txtPrinciple, m_ui->Label4, Reading::Strict);
+    makeEntry(m_ui->txtMonth, m_ui->Label1, homeLoanFields);
+    makeEntry(m_ui->txtYear, m_ui->Label2, homeLoanFields);
+    makeEntry(m_ui->txtInterest, m_ui->Label3, homeLoanFields);
+    makeEntry(m_ui->txtPrinciple, m_ui->Label4, homeLoanFields);
     for (QLabel *caption : {m_ui->Label1, m_ui->Label2, m_ui->Label3, m_ui->Label4, m_ui->Label5,
                             m_ui->Label6, m_ui->Label7, m_ui->Label8})
         makeCaption(caption);

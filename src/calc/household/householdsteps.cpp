@@ -1,6 +1,6 @@
 #include "calc/household/householdsteps.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QCoreApplication>
 
@@ -9,10 +9,11 @@
 namespace household
 {
 
-std::optional<double> readEntry(Computation &result, const QString &text, const QString &field,
+std::optional<double> readEntry(Computation &result, const FieldReadings &fields,
+                                const RegionalSettings &settings, const QString &text, const QString &field,
                                 const QString &caption)
 {
-    const std::optional<double> value = numbers::readLenient(text);
+    const std::optional<double> value = numbers::readField(fields, field, text, settings);
     if (!value)
         result.fail(field, QCoreApplication::translate("Household", "%1 is too large.").arg(caption));
     return value;

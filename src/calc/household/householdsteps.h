@@ -1,6 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 #include <optional>
@@ -11,9 +13,11 @@
 namespace household
 {
 
-// The entry's number; empty, with "<caption> is too large." recorded against the
-// field, when the text holds a number beyond the double range.
-std::optional<double> readEntry(Computation &result, const QString &text, const QString &field,
+// The entry's number, read as the computation's table says; empty, with "<caption> is
+// too large." recorded against the field, when the text holds a number beyond the
+// double range.
+std::optional<double> readEntry(Computation &result, const FieldReadings &fields,
+                                const RegionalSettings &settings, const QString &text, const QString &field,
                                 const QString &caption);
 
 // True for a finite value; otherwise records "<what> is too large." against the field.

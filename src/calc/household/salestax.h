@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
-#include "calc/common/regionalsettings.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 
@@ -9,6 +10,12 @@
 struct SalesTaxEntries {
     QString price; // Text1
     QString rate;  // Text2, percent
+};
+
+// How Sales Tax reads its entries.
+inline const FieldReadings salesTaxFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
+    {QStringLiteral("Text2"), Reading::Lenient},
 };
 
 // Tax on a price at a percentage rate. Writes, in order: Label6 (total cost) and

@@ -1,7 +1,7 @@
 #include "calc/household/salestaxwindow.h"
 
 #include "calc/household/salestax.h"
-#include "shell/windowcatalog.h"
+#include "suite/windowcontext.h"
 #include "ui_salestaxwindow.h"
 
 using namespace calcwindow;
@@ -13,32 +13,26 @@ SalesTaxWindow::SalesTaxWindow(const WindowContext &context, QWidget *parent)
     setUpCalculatorWindow(4995, 2775);
     setWindowColour(QColor(0, 128, 128));
 
+    setUpSimpleCalculator(
+        {.entries = {{m_ui->Text1, m_ui->Label1}, {m_ui->Text2, m_ui->Label2}},
+         .fields = salesTaxFields,
+         .answers = {{m_ui->Label5, m_ui->Label3->text()}, {m_ui->Label6, m_ui->Label4->text()}},
+         .frameBoxes = {m_ui->Label7, m_ui->Label8},
+         .compute = m_ui->Command1,
+         .clear = m_ui->Command3,
+         .close = m_ui->Command2},
+        [this] { return computeSalesTax({m_ui->Text1->text(), m_ui->Text2->text()}, m_settings); });
+
+    // Captions in bold Arial, those of the answers underlined.
     const QFont captionFont = suiteFont(Weight::Bold, QStringLiteral("Arial"), 9.75);
     QFont underlined = captionFont;
     underlined.setUnderline(true);
-    for (QLabel *caption : {m_ui->Label1, m_ui->Label2, m_ui->Label3, m_ui->Label4}) {
+    for (QLabel *caption : {m_ui->Label1, m_ui->Label2})
+        caption->setFont(captionFont);
+    for (QLabel *caption : {m_ui->Label3, m_ui->Label4}) {
         makeCaption(caption);
-        caption->setFont(caption == m_ui->Label3 || caption == m_ui->Label4 ? underlined : captionFont);
+        caption->setFont(underlined);
     }
-    makeEntry(m_ui->Text1, m_ui->Label1);
-    makeEntry(m_ui->Text2, m_ui->Label2);
-    makeAnswer(m_ui->Label5, Border::None);
-    makeAnswer(m_ui->Label6, Border::None);
-    nameAnswer(m_ui->Label5, m_ui->Label3);
-    nameAnswer(m_ui->Label6, m_ui->Label4);
-    makeFrameBox(m_ui->Label7);
-    makeFrameBox(m_ui->Label8);
-    for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
-        makeGraphicalButton(button);
-
-    connect(m_ui->Command1, &QPushButton::clicked, this, &SalesTaxWindow::compute);
-    connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
-    connect(m_ui->Command2, &QPushButton::clicked, this, &SalesTaxWindow::closeWindow);
 }
 
 SalesTaxWindow::~SalesTaxWindow() = default;
-
-void SalesTaxWindow::compute()
-{
-    applyComputation(this, computeSalesTax({m_ui->Text1->text(), m_ui->Text2->text()}, m_settings));
-}

@@ -1,7 +1,7 @@
 #include "calc/household/yearsownedhelpdialog.h"
 
-#include "calc/common/calculatorwindow.h"
-#include "calc/common/twips.h"
+#include "suite/calculatorwindow.h"
+#include "suite/twips.h"
 #include "ui_yearsownedhelpdialog.h"
 
 using namespace calcwindow;

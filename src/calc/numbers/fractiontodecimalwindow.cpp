@@ -1,7 +1,7 @@
 #include "calc/numbers/fractiontodecimalwindow.h"
 
 #include "calc/numbers/fractiontodecimal.h"
-#include "shell/windowcatalog.h"
+#include "suite/windowcontext.h"
 #include "ui_fractiontodecimalwindow.h"
 
 using namespace calcwindow;
@@ -12,30 +12,21 @@ FractionToDecimalWindow::FractionToDecimalWindow(const WindowContext &context, Q
     m_ui->setupUi(this);
     setUpCalculatorWindow(4680, 1815);
 
+    setUpSimpleCalculator(
+        {.entries = {{m_ui->Text1, m_ui->Label1}, {m_ui->Text2, m_ui->Label2}},
+         .fields = fractionToDecimalFields,
+         .answers = {{m_ui->Label3, windowTitle()}}, // it has no caption of its own
+         .frameBoxes = {m_ui->Label4},
+         .compute = m_ui->Command2,
+         .clear = m_ui->Command3,
+         .close = m_ui->Command1},
+        [this] { return computeFractionToDecimal(m_ui->Text1->text(), m_ui->Text2->text(), m_settings); });
+
     // Entries and their captions are in bold Arial, larger than the suite's usual type.
     const QFont arial = suiteFont(Weight::Bold, QStringLiteral("Arial"), 9.75);
-    makeEntry(m_ui->Text1, m_ui->Label1);
-    makeEntry(m_ui->Text2, m_ui->Label2);
-    for (QLabel *caption : {m_ui->Label1, m_ui->Label2}) {
-        makeCaption(caption);
-        caption->setFont(arial);
-    }
-    m_ui->Text1->setFont(arial);
-    m_ui->Text2->setFont(arial);
-    makeAnswer(m_ui->Label3, Border::None);
-    nameAnswer(m_ui->Label3, windowTitle()); // it has no caption of its own
-    makeFrameBox(m_ui->Label4);
-    for (QPushButton *button : {m_ui->Command2, m_ui->Command3, m_ui->Command1})
-        makeGraphicalButton(button);
-
-    connect(m_ui->Command2, &QPushButton::clicked, this, &FractionToDecimalWindow::compute);
-    connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
-    connect(m_ui->Command1, &QPushButton::clicked, this, &FractionToDecimalWindow::closeWindow);
+    for (QWidget *widget : {static_cast<QWidget *>(m_ui->Label1), static_cast<QWidget *>(m_ui->Label2),
+                            static_cast<QWidget *>(m_ui->Text1), static_cast<QWidget *>(m_ui->Text2)})
+        widget->setFont(arial);
 }
 
 FractionToDecimalWindow::~FractionToDecimalWindow() = default;
-
-void FractionToDecimalWindow::compute()
-{
-    applyComputation(this, computeFractionToDecimal(m_ui->Text1->text(), m_ui->Text2->text(), m_settings));
-}

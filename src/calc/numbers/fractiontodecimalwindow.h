@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <memory>
 
@@ -21,8 +21,6 @@ public:
     ~FractionToDecimalWindow() override;
 
 private:
-    void compute();
-
     std::unique_ptr<Ui::Form11> m_ui;
     const RegionalSettings &m_settings;
 };

@@ -1,8 +1,8 @@
 #include "calc/numbers/numbertobinarywindow.h"
 
-#include "calc/common/answeractions.h"
+#include "extras/answeractions.h"
 #include "calc/numbers/numbertobinary.h"
-#include "shell/windowcatalog.h"
+#include "suite/windowcontext.h"
 #include "ui_numbertobinarywindow.h"
 
 using namespace calcwindow;
@@ -14,29 +14,21 @@ NumberToBinaryWindow::NumberToBinaryWindow(const WindowContext &context, QWidget
     setUpCalculatorWindow(4710, 2040);
     setWindowColour(QColor(255, 255, 0)); // yellow under the common picture
 
-    makeEntry(m_ui->Text1, m_ui->Label1, Reading::Strict);
-    makeCaption(m_ui->Label1);
+    // "Number too big!" comes back as the computation's failure, with nothing written,
+    // so the answer keeps what it showed.
+    setUpSimpleCalculator({.entries = {{m_ui->Text1, m_ui->Label1}},
+                           .fields = numberToBinaryFields,
+                           .answers = {{m_ui->Label3, m_ui->Label2->text()}},
+                           .frameBoxes = {m_ui->Label4},
+                           .compute = m_ui->Command1,
+                           .clear = m_ui->Command3,
+                           .close = m_ui->Command2},
+                          [this] { return convertToBinary(m_ui->Text1->text(), m_settings); });
+    setAnswerReading(m_ui->Label3, Reading::None); // binary digits, not a decimal value
     makeCaption(m_ui->Label2);
     QFont heading = m_ui->Label2->font();
     heading.setUnderline(true);
     m_ui->Label2->setFont(heading);
-    makeAnswer(m_ui->Label3, Border::None);
-    nameAnswer(m_ui->Label3, m_ui->Label2);
-    setAnswerReading(m_ui->Label3, Reading::None); // binary digits, not a decimal value
-    makeFrameBox(m_ui->Label4);
-    for (QPushButton *button : {m_ui->Command1, m_ui->Command3, m_ui->Command2})
-        makeGraphicalButton(button);
-
-    connect(m_ui->Command1, &QPushButton::clicked, this, &NumberToBinaryWindow::convert);
-    connect(m_ui->Command3, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
-    connect(m_ui->Command2, &QPushButton::clicked, this, &NumberToBinaryWindow::closeWindow);
 }
 
 NumberToBinaryWindow::~NumberToBinaryWindow() = default;
-
-void NumberToBinaryWindow::convert()
-{
-    // "Number too big!" comes back as the computation's failure, with nothing written,
-    // so the answer keeps what it showed.
-    applyComputation(this, convertToBinary(m_ui->Text1->text(), m_settings));
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <memory>
 
@@ -21,8 +21,6 @@ public:
     ~NumberToBinaryWindow() override;
 
 private:
-    void convert();
-
     std::unique_ptr<Ui::frmBinary> m_ui;
     const RegionalSettings &m_settings;
 };

@@ -1,17 +1,18 @@
 #include "calc/numbers/primenumberswindow.h"
 
 #include "calc/numbers/primetest.h"
+#include "suite/windowcontext.h"
 #include "ui_primenumberswindow.h"
 
 using namespace calcwindow;
 
-PrimeNumbersWindow::PrimeNumbersWindow(QWidget *parent)
-    : CalculatorWindow(parent), m_ui(std::make_unique<Ui::frmPrime>())
+PrimeNumbersWindow::PrimeNumbersWindow(const WindowContext &context, QWidget *parent)
+    : CalculatorWindow(parent), m_ui(std::make_unique<Ui::frmPrime>()), m_settings(context.settings)
 {
     m_ui->setupUi(this);
     setUpCalculatorWindow(4020, 1785);
 
-    makeEntry(m_ui->Text1, m_ui->Label1);
+    makeEntry(m_ui->Text1, m_ui->Label1, primeTestFields);
     makeCaption(m_ui->Label1);
     makeAnswer(m_ui->Label2, Border::None);
     nameAnswer(m_ui->Label2, windowTitle()); // it has no caption of its own
@@ -29,5 +30,5 @@ PrimeNumbersWindow::~PrimeNumbersWindow() = default;
 
 void PrimeNumbersWindow::calculate()
 {
-    applyComputation(this, testPrime(m_ui->Text1->text()));
+    applyComputation(this, testPrime(m_ui->Text1->text(), m_settings));
 }

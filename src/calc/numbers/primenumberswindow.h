@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/common/calculatorwindow.h"
+#include "suite/calculatorwindow.h"
 
 #include <memory>
 
@@ -8,6 +8,8 @@ namespace Ui
 {
 class frmPrime;
 }
+struct RegionalSettings;
+struct WindowContext;
 
 // The Prime Numbers window: a whole number in, "prime" or "not prime" out.
 class PrimeNumbersWindow : public CalculatorWindow
@@ -15,11 +17,12 @@ class PrimeNumbersWindow : public CalculatorWindow
     Q_OBJECT
 
 public:
-    explicit PrimeNumbersWindow(QWidget *parent = nullptr);
+    explicit PrimeNumbersWindow(const WindowContext &context, QWidget *parent = nullptr);
     ~PrimeNumbersWindow() override;
 
 private:
     void calculate();
 
     std::unique_ptr<Ui::frmPrime> m_ui;
+    const RegionalSettings &m_settings;
 };

@@ -1,6 +1,6 @@
 #include "calc/numbers/primetest.h"
 
-#include "calc/common/numberrules.h"
+#include "core/numbers/numberrules.h"
 
 #include <QCoreApplication>
 
@@ -37,10 +37,11 @@ bool isPrime(int n)
     return true;
 }
 
-Computation testPrime(const QString &entry)
+Computation testPrime(const QString &entry, const RegionalSettings &settings)
 {
     Computation result;
-    const std::optional<double> number = numbers::readLenient(entry);
+    const std::optional<double> number =
+        numbers::readField(primeTestFields, QStringLiteral("Text1"), entry, settings);
     const std::optional<int> n = number ? toSixteenBitWhole(*number) : std::nullopt;
     if (!n)
         return result.fail(

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "calc/common/computation.h"
+#include "core/computation.h"
+#include "core/numbers/reading.h"
+#include "core/numbers/regionalsettings.h"
 
 #include <QString>
 #include <optional>
@@ -13,7 +15,12 @@ std::optional<int> toSixteenBitWhole(double value);
 // True for the primes; numbers below 2 are not prime.
 bool isPrime(int n);
 
+// How the prime test reads its entry.
+inline const FieldReadings primeTestFields{
+    {QStringLiteral("Text1"), Reading::Lenient},
+};
+
 // Prime test: the entry (Text1) read leniently, so text without a leading number
 // tests 0. Writes Label2 "prime" or "not prime", or fails when the number does not
 // fit in 16 bits.
-Computation testPrime(const QString &entry);
+Computation testPrime(const QString &entry, const RegionalSettings &settings);

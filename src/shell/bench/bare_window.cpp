@@ -2,7 +2,7 @@
 // (menu bar, status bar, multiple-document workspace) and size, linked against
 // Qt Widgets only, so that the frame's start-up can be compared with it.
 
-#include "shell/startupprobe.h"
+#include "suite/startupprobe.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -4,7 +4,7 @@
 // is rewritten) and when the page has finished loading (pageDownloaded: the caption).
 #include "tools/browser/browserwindow.h"
 
-#include "calc/common/twips.h"
+#include "suite/twips.h"
 #include "ui_browserwindow.h"
 
 #include <QAction>

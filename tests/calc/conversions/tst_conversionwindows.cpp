@@ -1,8 +1,8 @@
 // The four converter windows as a user meets them: typing a number, choosing options by
 // mouse and keyboard, Clear, Close, a stale answer after the entry changes, and opening
 // them from the menu bar and the button bar of the real frame.
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "shell/mainframe.h"
 #include "shell/windowcatalog.h"
 #include "support/fakeframe.h"

@@ -3,8 +3,9 @@
 #include "support/fakeframe.h"
 #include "support/messagebox.h"
 #include "support/userinput.h"
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "support/windowfixture.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "calc/geometry/areawindow.h"
 #include "calc/geometry/tworowtabwidget.h"
 #include "shell/windowcatalog.h"
@@ -45,7 +46,7 @@ const Tab tabs[] = {
 
 } // namespace
 
-class AreaWindowTest : public QObject
+class AreaWindowTest : public QObject, WindowFixture<AreaWindow>
 {
     Q_OBJECT
 
@@ -75,25 +76,16 @@ private:
         QCOMPARE(tabControl()->currentIndex(), index);
     }
     void click(const char *name) const { clickButton(m_window.get(), name); }
-
-    RegionalSettings m_settings =
-        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    FakeFrame m_frame;
-    std::unique_ptr<AreaWindow> m_window;
 };
 
 void AreaWindowTest::init()
 {
-    m_window = std::make_unique<AreaWindow>(WindowContext{m_settings, m_frame});
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    openWindow();
 }
 
 void AreaWindowTest::cleanup()
 {
-    m_window.reset();
-    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    closeWindow();
 }
 
 void AreaWindowTest::opensOnCylinderWithSixTabsInTwoRows()

@@ -1,7 +1,7 @@
 // The geometry windows inside the real frame: the menu entries and the panel links
 // open them at their places, and an open window comes back as the user left it.
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "calc/geometry/tworowtabwidget.h"
 #include "shell/mainframe.h"
 

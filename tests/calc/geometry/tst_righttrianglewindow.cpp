@@ -3,8 +3,9 @@
 #include "support/fakeframe.h"
 #include "support/messagebox.h"
 #include "support/userinput.h"
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "support/windowfixture.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "calc/geometry/righttrianglewindow.h"
 #include "shell/windowcatalog.h"
 
@@ -29,7 +30,7 @@ QPoint twipsPoint(int x, int y)
 
 } // namespace
 
-class RightTriangleWindowTest : public QObject
+class RightTriangleWindowTest : public QObject, WindowFixture<RightTriangleWindow>
 {
     Q_OBJECT
 
@@ -55,25 +56,16 @@ private:
             result << box(name)->text();
         return result;
     }
-
-    RegionalSettings m_settings =
-        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    FakeFrame m_frame;
-    std::unique_ptr<RightTriangleWindow> m_window;
 };
 
 void RightTriangleWindowTest::init()
 {
-    m_window = std::make_unique<RightTriangleWindow>(WindowContext{m_settings, m_frame});
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    openWindow();
 }
 
 void RightTriangleWindowTest::cleanup()
 {
-    m_window.reset();
-    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    closeWindow();
 }
 
 void RightTriangleWindowTest::opensWithTheDrawingAndEmptyBoxes()

@@ -1,11 +1,13 @@
 // The Auto Costs window and its help dialog as a user meets them.
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "calc/household/autocostswindow.h"
 #include "calc/household/yearsownedhelpdialog.h"
 #include "shell/windowcatalog.h"
 #include "support/calculatorwindowtesting.h"
+#include "support/fakeframe.h"
 #include "support/messagebox.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -22,7 +24,7 @@ const QStringList answers{u"Label13"_s, u"Label12"_s, u"Label14"_s}; // actual, 
 
 } // namespace
 
-class AutoCostsWindowTest : public QObject
+class AutoCostsWindowTest : public QObject, WindowFixture<AutoCostsWindow>
 {
     Q_OBJECT
 
@@ -52,28 +54,16 @@ private:
             texts << labelOf(m_window.get(), answer)->text();
         return texts;
     }
-
-    RegionalSettings m_settings =
-        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    RecordingFrame m_frame;
-    std::unique_ptr<AutoCostsWindow> m_window;
 };
 
 void AutoCostsWindowTest::init()
 {
-    m_frame.opened.clear();
-    m_window = std::make_unique<AutoCostsWindow>(WindowContext{m_settings, m_frame});
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    openWindow();
 }
 
 void AutoCostsWindowTest::cleanup()
 {
-    if (QMessageBox *box = openMessageBox())
-        box->close();
-    m_window.reset();
-    QTRY_COMPARE(QApplication::topLevelWidgets().size(), 0);
+    closeWindow();
 }
 
 void AutoCostsWindowTest::opensAsDesigned()

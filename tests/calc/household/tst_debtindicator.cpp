@@ -1,5 +1,8 @@
 // The debt indicator's tests as data: which segments and words one Compute lights.
 #include "calc/household/debtindicator.h"
+#include "core/numbers/regionalsettings.h"
+
+#include <QLocale>
 
 #include <QTest>
 
@@ -20,6 +23,7 @@ QStringList segments(int count)
 const QString safe = u"Label3"_s;
 const QString moderate = u"Label4"_s;
 const QString danger = u"Label5"_s;
+const RegionalSettings unitedStates = RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 
 } // namespace
 
@@ -79,7 +83,7 @@ void DebtIndicatorTest::lights()
     QFETCH(QString, income);
     QFETCH(QStringList, shown);
 
-    const DebtIndicatorResult result = computeDebtIndicator({payments, income});
+    const DebtIndicatorResult result = computeDebtIndicator({payments, income}, unitedStates);
     QCOMPARE(result.shown, shown);
     QVERIFY(!result.failure);
 }
@@ -92,7 +96,7 @@ void DebtIndicatorTest::wholePercentagesPassExactlyOneTest()
         const int count = percent <= 3 ? 1 : qMin(10, (percent - 1) / 3 + 1);
         const QString &word = percent <= 12 ? safe : percent <= 21 ? moderate : danger;
         // percent × 30 of an income of 3000 is exactly that percentage
-        const DebtIndicatorResult result = computeDebtIndicator({QString::number(percent * 30), u"3000"_s});
+        const DebtIndicatorResult result = computeDebtIndicator({QString::number(percent * 30), u"3000"_s}, unitedStates);
         QCOMPARE(result.shown, segments(count) + QStringList{word});
     }
 }
@@ -127,7 +131,7 @@ void DebtIndicatorTest::stops()
     QFETCH(QString, field);
     QFETCH(QString, message);
 
-    const DebtIndicatorResult result = computeDebtIndicator({payments, income});
+    const DebtIndicatorResult result = computeDebtIndicator({payments, income}, unitedStates);
     QVERIFY(result.shown.isEmpty());
     QVERIFY(result.failure);
     QCOMPARE(result.failure->field, field);

@@ -1,11 +1,13 @@
 // The Debt Indicator window as a user meets it: the bar's cells, what Compute shows
 // and keeps showing, what Clear hides, and the warning for a zero income.
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "calc/household/debtindicatorwindow.h"
 #include "shell/windowcatalog.h"
 #include "support/calculatorwindowtesting.h"
+#include "support/fakeframe.h"
 #include "support/messagebox.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -20,7 +22,7 @@ const QStringList levelWords{u"Label3"_s, u"Label4"_s, u"Label5"_s}; // safe, mo
 
 } // namespace
 
-class DebtIndicatorWindowTest : public QObject
+class DebtIndicatorWindowTest : public QObject, WindowFixture<DebtIndicatorWindow>
 {
     Q_OBJECT
 
@@ -68,27 +70,16 @@ private:
         typeInto(m_window.get(), u"Text2"_s, income);
         clickButton(m_window.get(), u"Command1"_s);
     }
-
-    RegionalSettings m_settings =
-        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    RecordingFrame m_frame;
-    std::unique_ptr<DebtIndicatorWindow> m_window;
 };
 
 void DebtIndicatorWindowTest::init()
 {
-    m_window = std::make_unique<DebtIndicatorWindow>(WindowContext{m_settings, m_frame});
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    openWindow();
 }
 
 void DebtIndicatorWindowTest::cleanup()
 {
-    if (QMessageBox *box = openMessageBox())
-        box->close();
-    m_window.reset();
-    QTRY_COMPARE(QApplication::topLevelWidgets().size(), 0);
+    closeWindow();
 }
 
 void DebtIndicatorWindowTest::opensWithOutlinesOnly()

@@ -2,8 +2,9 @@
 #include "support/fakeframe.h"
 #include "support/messagebox.h"
 #include "support/userinput.h"
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "support/windowfixture.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "calc/household/homeloanwindow.h"
 #include "shell/windowcatalog.h"
 
@@ -20,7 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-class HomeLoanWindowTest : public QObject
+class HomeLoanWindowTest : public QObject, WindowFixture<HomeLoanWindow>
 {
     Q_OBJECT
 
@@ -51,25 +52,16 @@ private:
         type("txtInterest", interest);
         type("txtPrinciple", principal);
     }
-
-    RegionalSettings m_settings =
-        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    FakeFrame m_frame;
-    std::unique_ptr<HomeLoanWindow> m_window;
 };
 
 void HomeLoanWindowTest::init()
 {
-    m_window = std::make_unique<HomeLoanWindow>(WindowContext{m_settings, m_frame});
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    openWindow();
 }
 
 void HomeLoanWindowTest::cleanup()
 {
-    m_window.reset();
-    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    closeWindow();
 }
 
 void HomeLoanWindowTest::opensWithItsDesignTexts()

@@ -2,8 +2,8 @@
 // the Shopping and Home panels, and the Years Owned Help dialog living apart from
 // the frame: one instance, untouched by Close All and by closing Auto Costs, and
 // keeping the program running after the frame has closed.
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "shell/mainframe.h"
 
 #include <QAction>

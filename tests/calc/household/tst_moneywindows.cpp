@@ -1,11 +1,12 @@
 // The Sales Tax and Appliance Cost windows as a user meets them: typing, clicking,
 // reading the answers, and the warning when a result leaves the number range.
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "calc/household/appliancecostwindow.h"
 #include "calc/household/salestaxwindow.h"
 #include "shell/windowcatalog.h"
 #include "support/calculatorwindowtesting.h"
+#include "support/fakeframe.h"
 #include "support/messagebox.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ private:
 
     RegionalSettings m_settings =
         RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    RecordingFrame m_frame;
+    FakeFrame m_frame;
     std::unique_ptr<QWidget> m_window;
 };
 

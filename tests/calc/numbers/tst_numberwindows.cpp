@@ -1,6 +1,6 @@
 // The three number windows as a user meets them: typing, clicking, reading the answers.
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "calc/numbers/fractiontodecimalwindow.h"
 #include "calc/numbers/numbertobinarywindow.h"
 #include "calc/numbers/primenumberswindow.h"

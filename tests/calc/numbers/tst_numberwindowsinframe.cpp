@@ -1,7 +1,7 @@
 // The number windows inside the real frame: their menu entries are enabled and open
 // them, and the links of their category panels open them beside the button bar.
-#include "calc/common/regionalsettings.h"
-#include "calc/common/twips.h"
+#include "core/numbers/regionalsettings.h"
+#include "suite/twips.h"
 #include "shell/mainframe.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 // the exhaustive pair search over every number the window accepts.
 #include "calc/numbers/primetest.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <cmath>
@@ -12,6 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+
+const RegionalSettings unitedStates = RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 
 // The exhaustive search: every pair i, j from 2 to n, without stopping at a match.
 // Only affordable for small n, since it takes (n - 1)² steps.
@@ -117,7 +120,7 @@ void PrimeTestTest::answer()
     QFETCH(QString, entry);
     QFETCH(QString, expected);
 
-    const Computation result = testPrime(entry);
+    const Computation result = testPrime(entry, unitedStates);
     QVERIFY(!result.failure);
     QCOMPARE(result.writes, QList<Write>{Write({u"Label2"_s, expected})});
 }
@@ -148,7 +151,7 @@ void PrimeTestTest::outsideSixteenBitsStops()
 {
     QFETCH(QString, entry);
 
-    const Computation result = testPrime(entry);
+    const Computation result = testPrime(entry, unitedStates);
     QVERIFY(result.writes.isEmpty());
     QVERIFY(result.failure);
     QCOMPARE(result.failure->field, u"Text1"_s);

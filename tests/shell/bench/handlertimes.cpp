@@ -9,7 +9,7 @@
 //
 // Run by hand, not by CTest: a timing has no place among tests that must pass on any
 // machine. Headless unless QT_QPA_PLATFORM says otherwise.
-#include "shell/fonts.h"
+#include "suite/fonts.h"
 #include "shell/mainframe.h"
 #include "support/toplevel.h"
 #include "support/workedexamples.h"

@@ -2,7 +2,7 @@
 // browser module beside the program. The test does not link the web engine; it reads
 // the page view through its properties and signals, as the program knows it only as a
 // widget. Pages come from files and from a loopback server started here.
-#include "calc/common/twips.h"
+#include "suite/twips.h"
 #include "shell/browserlauncher.h"
 #include "support/messagebox.h"
 #include "loopbackserver.h"

@@ -5,6 +5,7 @@
 // Each timing is the best of several batches for the same reason.
 #include "calc/numbers/primetest.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ namespace
 
 constexpr int callsPerBatch = 20;
 qsizetype answerCharacters = 0; // used, so the calls cannot be optimised away
+const RegionalSettings settings = RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 
 // Nanoseconds per answer for n: the fastest of `batches` batches.
 double timeAnswer(int n, int batches)
@@ -27,7 +29,7 @@ double timeAnswer(int n, int batches)
     for (int batch = 0; batch < batches; ++batch) {
         const Clock::time_point start = Clock::now();
         for (int call = 0; call < callsPerBatch; ++call)
-            answerCharacters += testPrime(entry).writes.constFirst().text.size();
+            answerCharacters += testPrime(entry, settings).writes.constFirst().text.size();
         const double perCall =
             std::chrono::duration<double, std::nano>(Clock::now() - start).count() / callsPerBatch;
         if (batch == 0 || perCall < best)
