@@ -61,11 +61,13 @@ DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries, co
 
     // 1. payments and income
     const std::optional<double> payments =
-        readEntry(steps, debtIndicatorFields, settings, entries.payments, paymentsField, QCoreApplication::translate("Household", "Monthly Payments"));
+        readEntry(steps, debtIndicatorFields, settings, entries.payments, paymentsField,
+                  QCoreApplication::translate("Household", "Monthly Payments"));
     if (!payments)
         return failed();
     const std::optional<double> income =
-        readEntry(steps, debtIndicatorFields, settings, entries.income, incomeField, QCoreApplication::translate("Household", "Monthly Income"));
+        readEntry(steps, debtIndicatorFields, settings, entries.income, incomeField,
+                  QCoreApplication::translate("Household", "Monthly Income"));
     if (!income)
         return failed();
 

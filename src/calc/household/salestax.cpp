@@ -27,14 +27,15 @@ Computation computeSalesTax(const SalesTaxEntries &entries, const RegionalSettin
     // 1. the rate as a fraction: multiplied by 0.01, which is not always the same
     // double as a division by 100
     const std::optional<double> ratePercent =
-        readEntry(result, salesTaxFields, settings, entries.rate, rateField, QCoreApplication::translate("Household", "% Sales Tax"));
+        readEntry(result, salesTaxFields, settings, entries.rate, rateField,
+                  QCoreApplication::translate("Household", "% Sales Tax"));
     if (!ratePercent)
         return result;
     const double rate = *ratePercent * 0.01;
 
     // 2. the tax
-    const std::optional<double> price =
-        readEntry(result, salesTaxFields, settings, entries.price, priceField, QCoreApplication::translate("Household", "Price of Item"));
+    const std::optional<double> price = readEntry(result, salesTaxFields, settings, entries.price, priceField,
+                                                  QCoreApplication::translate("Household", "Price of Item"));
     if (!price)
         return result;
     const double tax = rate * *price;
