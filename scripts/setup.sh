@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev
   qt6-base-private-dev
   ca-certificates
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libqt6svg6 qt6-qpa-plugins libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth x11-utils imagemagick poppler-utils

@@ -5,7 +5,8 @@
 // The panels are composed from three small tables (the categories, one row per
 // category panel, and the links) by the column rule every panel follows: buttons
 // of earlier categories from the top, the panel's own heading in its category's
-// place, its links, the buttons of later categories, then "Close All".
+// place, its links, the buttons of later categories, then "Close All". The texts stay
+// English here; the panel translates them (context "ButtonBar") when it shows them.
 
 namespace
 {
@@ -22,32 +23,47 @@ struct Category {
 const std::array<Category, 10> &categories()
 {
     static const std::array<Category, 10> list = {{
-        {QStringLiteral("Fractions"), QStringLiteral("Fraction"), QStringLiteral("Fractions"),
-         QStringLiteral("Functions & Conversions"), QStringLiteral("Functions & Converting"),
-         QStringLiteral("Label1")},
-        {QStringLiteral("English/Metric"), QStringLiteral("English"), QStringLiteral("EnglishMetric"),
-         QStringLiteral("Conversions"), QStringLiteral("Conversions"), QStringLiteral("Label2")},
-        {QStringLiteral("Mass"), QStringLiteral("Mass"), QStringLiteral("Mass"),
-         QStringLiteral("Finding Mass & Volume"), QStringLiteral("Finding Mass & Volume"),
-         QStringLiteral("Label3")},
-        {QStringLiteral("Computer"), QStringLiteral("Computer"), QStringLiteral("Computer"),
-         QStringLiteral("Conversions"), QStringLiteral("Conversions"), QStringLiteral("Label4")},
-        {QStringLiteral("Geometry"), QStringLiteral("Geometry"), QStringLiteral("Geometry"),
-         QStringLiteral("Finding Geometric Measurements"), QStringLiteral("Finding Geometric Measurments"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Fractions")), QStringLiteral("Fraction"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Fractions")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Functions & Conversions")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Functions & Converting")), QStringLiteral("Label1")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "English/Metric")), QStringLiteral("English"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "EnglishMetric")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Conversions")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Conversions")), QStringLiteral("Label2")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Mass")), QStringLiteral("Mass"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Mass")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Finding Mass & Volume")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Finding Mass & Volume")), QStringLiteral("Label3")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Computer")), QStringLiteral("Computer"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Computer")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Conversions")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Conversions")), QStringLiteral("Label4")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Geometry")), QStringLiteral("Geometry"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Geometry")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Finding Geometric Measurements")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Finding Geometric Measurments")),
          QStringLiteral("Label5")},
-        {QStringLiteral("Trigonometry"), QStringLiteral("TrigFunc"), QStringLiteral("Trigonometry"),
-         QStringLiteral("Angles & Triangles"), QStringLiteral("Angles & Triangles"),
-         QStringLiteral("Label10")},
-        {QStringLiteral("Measurement"), QStringLiteral("Meas"), QStringLiteral("Measurement"),
-         QStringLiteral("Conversions"), QStringLiteral("Conversions"), QStringLiteral("Label6")},
-        {QStringLiteral("Engineering"), QStringLiteral("Engin"), QStringLiteral("Engineering"),
-         QStringLiteral("Calculations"), QStringLiteral("Calculations"), QStringLiteral("Label7")},
-        {QStringLiteral("Shopping"), QStringLiteral("Shop"), QStringLiteral("Shopping"),
-         QStringLiteral("Sales, Tax, & Interest"), QStringLiteral("Sales, Tax & Interest"),
-         QStringLiteral("Label8")},
-        {QStringLiteral("Home"), QStringLiteral("home"), QStringLiteral("Home"),
-         QStringLiteral("Household & Personal"), QStringLiteral("Household & Personal"),
-         QStringLiteral("Label9")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Trigonometry")), QStringLiteral("TrigFunc"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Trigonometry")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Angles & Triangles")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Angles & Triangles")), QStringLiteral("Label10")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Measurement")), QStringLiteral("Meas"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Measurement")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Conversions")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Conversions")), QStringLiteral("Label6")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Engineering")), QStringLiteral("Engin"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Engineering")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Calculations")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Calculations")), QStringLiteral("Label7")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Shopping")), QStringLiteral("Shop"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Shopping")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Sales, Tax, & Interest")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Sales, Tax & Interest")), QStringLiteral("Label8")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Home")), QStringLiteral("home"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Home")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Household & Personal")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Household & Personal")), QStringLiteral("Label9")},
     }};
     return list;
 }
@@ -81,8 +97,8 @@ const std::array<CategoryPanel, 10> &categoryPanels()
          8715,
          8640,
          false,
-         {{QStringLiteral("Label3"), QStringLiteral("Fraction to Decimal"), 240, 600, 1095, 375,
-           QStringLiteral("Form11")}}},
+         {{QStringLiteral("Label3"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Fraction to Decimal")),
+           240, 600, 1095, 375, QStringLiteral("Form11")}}},
         {QStringLiteral("Label1"),
          1920,
          QStringLiteral("Label14"),
@@ -90,8 +106,8 @@ const std::array<CategoryPanel, 10> &categoryPanels()
          8715,
          8640,
          false,
-         {{QStringLiteral("Label5"), QStringLiteral("Metric to English"), 240, 1440, 975, 375,
-           QStringLiteral("Form31")}}},
+         {{QStringLiteral("Label5"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Metric to English")), 240,
+           1440, 975, 375, QStringLiteral("Form31")}}},
         {QStringLiteral("Label1"),
          2760,
          QStringLiteral("Label14"),
@@ -99,8 +115,8 @@ const std::array<CategoryPanel, 10> &categoryPanels()
          8715,
          8640,
          false,
-         {{QStringLiteral("Label5"), QStringLiteral("Volume by Weight"), 240, 1800, 975, 375,
-           QStringLiteral("Form9")}}},
+         {{QStringLiteral("Label5"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Volume by Weight")), 240,
+           1800, 975, 375, QStringLiteral("Form9")}}},
         {QStringLiteral("Label1"),
          2880,
          QStringLiteral("Label14"),
@@ -108,8 +124,8 @@ const std::array<CategoryPanel, 10> &categoryPanels()
          8385,
          8280,
          false,
-         {{QStringLiteral("Label5"), QStringLiteral("Number to Binary"), 240, 2040, 975, 375,
-           QStringLiteral("frmBinary")}}},
+         {{QStringLiteral("Label5"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Number to Binary")), 240,
+           2040, 975, 375, QStringLiteral("frmBinary")}}},
         {QStringLiteral("Label1"),
          3120,
          QStringLiteral("Label15"),
@@ -117,11 +133,12 @@ const std::array<CategoryPanel, 10> &categoryPanels()
          8715,
          8040,
          false,
-         {{QStringLiteral("Label3"), QStringLiteral("Area"), 240, 2040, 855, 255, QStringLiteral("Form6")},
-          {QStringLiteral("Label7"), QStringLiteral("Perimeter"), 120, 2520, 1095, 255,
-           QStringLiteral("Form20")},
-          {QStringLiteral("Label9"), QStringLiteral("Circumference"), 120, 2760, 1095, 255,
-           QStringLiteral("Form19")}}},
+         {{QStringLiteral("Label3"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Area")), 240, 2040, 855,
+           255, QStringLiteral("Form6")},
+          {QStringLiteral("Label7"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Perimeter")), 120, 2520,
+           1095, 255, QStringLiteral("Form20")},
+          {QStringLiteral("Label9"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Circumference")), 120,
+           2760, 1095, 255, QStringLiteral("Form19")}}},
         {QStringLiteral("Label1"),
          3840,
          QStringLiteral("Label15"),
@@ -129,8 +146,8 @@ const std::array<CategoryPanel, 10> &categoryPanels()
          8715,
          8640,
          true,
-         {{QStringLiteral("Label3"), QStringLiteral("The Right Triangle"), 240, 2400, 975, 375,
-           QStringLiteral("Trig")}}},
+         {{QStringLiteral("Label3"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "The Right Triangle")),
+           240, 2400, 975, 375, QStringLiteral("Trig")}}},
         {QStringLiteral("Label1"),
          4080,
          QStringLiteral("Label14"),
@@ -138,10 +155,10 @@ const std::array<CategoryPanel, 10> &categoryPanels()
          8715,
          8640,
          false,
-         {{QStringLiteral("Label5"), QStringLiteral("Cubic Measurement"), 240, 3240, 1110, 375,
-           QStringLiteral("Form13")},
-          {QStringLiteral("Label7"), QStringLiteral("Liquids"), 360, 3720, 855, 255,
-           QStringLiteral("Liquid")}}},
+         {{QStringLiteral("Label5"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Cubic Measurement")), 240,
+           3240, 1110, 375, QStringLiteral("Form13")},
+          {QStringLiteral("Label7"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Liquids")), 360, 3720,
+           855, 255, QStringLiteral("Liquid")}}},
         {QStringLiteral("Label1"),
          4560,
          QStringLiteral("Label14"),
@@ -149,10 +166,10 @@ const std::array<CategoryPanel, 10> &categoryPanels()
          8715,
          8640,
          false,
-         {{QStringLiteral("Label7"), QStringLiteral("Equations"), 240, 3880, 975, 255,
-           QStringLiteral("frmEvalTest")},
-          {QStringLiteral("Label15"), QStringLiteral("Prime Numbers"), 120, 4200, 1215, 255,
-           QStringLiteral("frmPrime")}}},
+         {{QStringLiteral("Label7"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Equations")), 240, 3880,
+           975, 255, QStringLiteral("frmEvalTest")},
+          {QStringLiteral("Label15"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Prime Numbers")), 120,
+           4200, 1215, 255, QStringLiteral("frmPrime")}}},
         {QStringLiteral("Label1"),
          5640,
          QStringLiteral("Label15"),
@@ -160,13 +177,14 @@ const std::array<CategoryPanel, 10> &categoryPanels()
          8715,
          8760,
          false,
-         {{QStringLiteral("Label3"), QStringLiteral("Sales Tax"), 240, 3570, 975, 255,
-           QStringLiteral("Form1")},
-          {QStringLiteral("Label7"), QStringLiteral("Home Loan"), 240, 4320, 975, 255,
-           QStringLiteral("Amour")},
-          {QStringLiteral("Label9"), QStringLiteral("Currency Exchange"), 240, 4680, 975, 375, QString()},
-          {QStringLiteral("Label16"), QStringLiteral("Debt Indicator"), 240, 5160, 975, 375,
-           QStringLiteral("danger")}}},
+         {{QStringLiteral("Label3"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Sales Tax")), 240, 3570,
+           975, 255, QStringLiteral("Form1")},
+          {QStringLiteral("Label7"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Home Loan")), 240, 4320,
+           975, 255, QStringLiteral("Amour")},
+          {QStringLiteral("Label9"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Currency Exchange")), 240,
+           4680, 975, 375, QString()},
+          {QStringLiteral("Label16"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Debt Indicator")), 240,
+           5160, 975, 375, QStringLiteral("danger")}}},
         {QStringLiteral("Label5"),
          0,
          QStringLiteral("Label15"),
@@ -174,17 +192,17 @@ const std::array<CategoryPanel, 10> &categoryPanels()
          8715,
          8640,
          false,
-         {{QStringLiteral("Label1"), QStringLiteral("Auto Costs"), 240, 3840, 1095, 255,
-           QStringLiteral("Form5")},
-          {QStringLiteral("Label3"), QStringLiteral("Appliance Cost"), 240, 4200, 1095, 375,
-           QStringLiteral("Form12")}}},
+         {{QStringLiteral("Label1"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Auto Costs")), 240, 3840,
+           1095, 255, QStringLiteral("Form5")},
+          {QStringLiteral("Label3"), QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Appliance Cost")), 240,
+           4200, 1095, 375, QStringLiteral("Form12")}}},
     }};
     return list;
 }
 
 const QString arial = QStringLiteral("Arial");
-const QString closeAllCaption = QStringLiteral("Close All");
-const QString closeAllToolTip = QStringLiteral("Close All Windows");
+const QString closeAllCaption = QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Close All"));
+const QString closeAllToolTip = QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "Close All Windows"));
 constexpr int buttonLeft = 120;
 constexpr int buttonWidth = 1215;
 
@@ -196,7 +214,7 @@ PanelDescription rootPanel()
 
     PanelDescription panel;
     panel.name = QStringLiteral("frmBar");
-    panel.caption = QStringLiteral("ButtonBar");
+    panel.caption = QStringLiteral(QT_TRANSLATE_NOOP("ButtonBar", "ButtonBar"));
     panel.buttonFaceBackground = true;
     panel.highlightsLinks = false;
     int top = firstTop;

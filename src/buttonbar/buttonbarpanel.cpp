@@ -1,6 +1,7 @@
 #include "buttonbar/buttonbarpanel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,13 +30,19 @@ QFont entryFont(const PanelEntry &entry)
     return font;
 }
 
+// The layout's texts are English; shown in the user's language.
+QString shown(const QString &text)
+{
+    return text.isEmpty() ? text : QCoreApplication::translate("ButtonBar", text.toUtf8().constData());
+}
+
 } // namespace
 
 ButtonBarPanel::ButtonBarPanel(const PanelDescription &description, FrameCommands &frame, QWidget *parent)
     : QWidget(parent), m_frame(frame), m_lineBottomTwips(description.lineBottomTwips)
 {
     setObjectName(description.name);
-    setWindowTitle(description.caption);
+    setWindowTitle(shown(description.caption));
     setFixedSize(twips(description.widthTwips), twips(description.heightTwips));
 
     QPalette background = palette();
@@ -58,12 +65,12 @@ PanelLabel *ButtonBarPanel::addEntry(const PanelEntry &entry)
 {
     auto *label = new PanelLabel(this);
     label->setObjectName(entry.objectName);
-    label->setText(entry.caption);
+    label->setText(shown(entry.caption));
     label->setGeometry(pixelRect(entry.geometryTwips));
     // Labels draw their text from the top of their box.
     label->setAlignment(entry.alignment | Qt::AlignTop);
     label->setFont(entryFont(entry));
-    label->setToolTip(entry.toolTip);
+    label->setToolTip(shown(entry.toolTip));
 
     QPalette palette = label->palette();
     switch (entry.kind) {

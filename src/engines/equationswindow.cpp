@@ -7,6 +7,7 @@
 #include "suite/answeraccessibility.h"
 #include "engines/evalfunc.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <limits>
@@ -35,7 +36,7 @@ EquationsWindow::EquationsWindow(QWidget *parent)
     ui->Label4->setPalette(frameLine);
     makeCaption(ui->Label1);
     makeEntry(ui->Text1, ui->Label1, equationsFields);
-    ui->Text1->setAccessibleName(QStringLiteral("Enter Expression"));
+    ui->Text1->setAccessibleName(QCoreApplication::translate("frmEvalTest", "Enter Expression"));
     // No length limit: a longer pasted expression cut at the line edit's default of
     // 32767 characters would be evaluated as a different expression, without a word.
     ui->Text1->setMaxLength(std::numeric_limits<int>::max());
@@ -44,7 +45,7 @@ EquationsWindow::EquationsWindow(QWidget *parent)
     underlined.setUnderline(true);
     ui->Label2->setFont(underlined);
     makeAnswer(ui->Label3, Border::None);
-    nameAnswer(ui->Label3, QStringLiteral("Answer"));
+    nameAnswer(ui->Label3, QCoreApplication::translate("frmEvalTest", "Answer"));
     // The evaluator writes "." as the decimal point whatever the region.
     setAnswerReading(ui->Label3, Reading::Lenient);
 

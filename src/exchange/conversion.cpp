@@ -7,6 +7,8 @@
 #include "core/numbers/numberrules.h"
 #include "exchange/currencies.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace conversion
@@ -44,8 +46,9 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
         for (const QString &answer : {rateAnswer, inverseRateAnswer, resultAnswer})
             result.write(answer, QString());
         return result.fail(QStringLiteral("cboTo"),
-                           QStringLiteral("There is no rate for ") + (fromRate ? entries.to : entries.from) +
-                               QStringLiteral(". Please import a daily rates file."));
+                           QCoreApplication::translate(
+                               "Exchange", "There is no rate for %1. Please import a daily rates file.")
+                               .arg(fromRate ? entries.to : entries.from));
     }
 
     const double rate = *toRate / *fromRate;
@@ -53,9 +56,10 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
     if (!std::isfinite(rate) || !std::isfinite(inverseRate) || rate == 0 || inverseRate == 0) {
         for (const QString &answer : {rateAnswer, inverseRateAnswer, resultAnswer})
             result.write(answer, QString());
-        return result.fail(QStringLiteral("cboTo"), QStringLiteral("The rate between ") + entries.from +
-                                                        QStringLiteral(" and ") + entries.to +
-                                                        QStringLiteral(" is beyond the number range."));
+        return result.fail(
+            QStringLiteral("cboTo"),
+            QCoreApplication::translate("Exchange", "The rate between %1 and %2 is beyond the number range.")
+                .arg(entries.from, entries.to));
     }
     result.write(rateAnswer, rateLine(entries.from, rate, entries.to, settings));
     result.write(inverseRateAnswer, rateLine(entries.to, inverseRate, entries.from, settings));
@@ -67,12 +71,13 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
     const std::optional<double> amount = numbers::readField(amountFields, amountField, entries.amount, settings);
     if (!amount || !std::isfinite(*amount)) {
         result.write(resultAnswer, QString());
-        return result.fail(amountField, QStringLiteral("Amount is not a number."));
+        return result.fail(amountField, QCoreApplication::translate("Exchange", "Amount is not a number."));
     }
     const double converted = *amount / *fromRate * *toRate;
     if (!std::isfinite(converted)) {
         result.write(resultAnswer, QString());
-        return result.fail(amountField, QStringLiteral("The converted amount is beyond the number range."));
+        return result.fail(amountField, QCoreApplication::translate(
+                                            "Exchange", "The converted amount is beyond the number range."));
     }
     result.write(resultAnswer, amountText(converted, settings) + QLatin1Char(' ') + entries.to);
     return result;
@@ -83,14 +88,13 @@ std::variant<double, Failure> readTypedRate(const QString &text, const QString &
 {
     const std::optional<double> rate = numbers::readField(rateFields, field, text, settings);
     if (!rate || !std::isfinite(*rate))
-        return Failure{field, QStringLiteral("Rate is not a number.")};
+        return Failure{field, QCoreApplication::translate("Exchange", "Rate is not a number.")};
     if (!(*rate > 0))
-        return Failure{field, QStringLiteral("Rate must be greater than 0.")};
+        return Failure{field, QCoreApplication::translate("Exchange", "Rate must be greater than 0.")};
     if (!exchange::isPlausibleRate(*rate))
-        return Failure{field, QStringLiteral("Rate must be between ") +
-                                  numbers::fixedText(exchange::lowestRate, 6, settings) +
-                                  QStringLiteral(" and ") +
-                                  numbers::fixedText(exchange::highestRate, 0, settings) + QLatin1Char('.')};
+        return Failure{field, QCoreApplication::translate("Exchange", "Rate must be between %1 and %2.")
+                                  .arg(numbers::fixedText(exchange::lowestRate, 6, settings),
+                                       numbers::fixedText(exchange::highestRate, 0, settings))};
     return *rate;
 }
 
@@ -98,21 +102,24 @@ QString ratesDateText(const RateTable &table, const QDate &today, const QLocale 
                       const RegionalSettings &settings)
 {
     if (!table.date.isValid())
-        return QStringLiteral("No rates: please import a daily rates file.");
+        return QCoreApplication::translate("Exchange", "No rates: please import a daily rates file.");
     const qint64 days = table.date.daysTo(today);
     QString age;
     if (days < 0)
-        age = QStringLiteral("dated after today");
+        age = QCoreApplication::translate("Exchange", "dated after today");
     else if (days == 0)
-        age = QStringLiteral("published today");
+        age = QCoreApplication::translate("Exchange", "published today");
     else if (days == 1)
-        age = QStringLiteral("1 day old");
+        age = QCoreApplication::translate("Exchange", "1 day old");
     else
-        age = numbers::fixedText(double(days), 0, settings) + QStringLiteral(" days old");
-    QString text = QStringLiteral("Rates of ") + locale.toString(table.date, QLocale::LongFormat) +
-                   QStringLiteral(" (") + age + QLatin1Char(')');
+        age = QCoreApplication::translate("Exchange", "%1 days old")
+                  .arg(numbers::fixedText(double(days), 0, settings));
+    //: %1 is the rates' date, %2 how old they are.
+    QString text = QCoreApplication::translate("Exchange", "Rates of %1 (%2)")
+                       .arg(locale.toString(table.date, QLocale::LongFormat), age);
     if (!table.setByHand.isEmpty())
-        text += QStringLiteral("; set by hand: ") + table.setByHand.join(QStringLiteral(", "));
+        text += QCoreApplication::translate("Exchange", "; set by hand: %1")
+                    .arg(table.setByHand.join(QStringLiteral(", ")));
     return text;
 }
 
@@ -120,25 +127,32 @@ QString aboutText(const RateTable &table, const QLocale &locale)
 {
     QString inUse;
     if (!table.date.isValid()) {
-        inUse = QStringLiteral("No rates are in use yet.");
+        inUse = QCoreApplication::translate("Exchange", "No rates are in use yet.");
     } else {
-        inUse =
-            QStringLiteral("The rates in use are those of ") +
-            locale.toString(table.date, QLocale::LongFormat) +
-            (table.origin.isEmpty() ? QStringLiteral(", as shipped with the program.")
-             : table.origin.contains(QStringLiteral("://"))
-                 ? QStringLiteral(", downloaded from ") + table.origin + QLatin1Char('.')
-                 : QStringLiteral(", imported from ") + table.origin + QLatin1Char('.'));
+        const QString date = locale.toString(table.date, QLocale::LongFormat);
+        inUse = table.origin.isEmpty()
+                    ? QCoreApplication::translate(
+                          "Exchange", "The rates in use are those of %1, as shipped with the program.")
+                          .arg(date)
+                : table.origin.contains(QStringLiteral("://"))
+                    ? QCoreApplication::translate("Exchange",
+                                                  "The rates in use are those of %1, downloaded from %2.")
+                          .arg(date, table.origin)
+                    : QCoreApplication::translate("Exchange",
+                                                  "The rates in use are those of %1, imported from %2.")
+                          .arg(date, table.origin);
         if (!table.setByHand.isEmpty())
-            inUse += QStringLiteral(" Set by hand: ") + table.setByHand.join(QStringLiteral(", ")) +
-                     QLatin1Char('.');
+            inUse += QCoreApplication::translate("Exchange", " Set by hand: %1.")
+                         .arg(table.setByHand.join(QStringLiteral(", ")));
     }
-    return QStringLiteral("Exchange converts amounts between currencies with the euro foreign exchange "
-                          "reference rates published by the European Central Bank, through the euro for "
-                          "every pair.\n\n") +
-           inUse +
-           QStringLiteral(
-               "\n\nExchange connects to the network only when you ask it to: \u201CUpdate rates\u201D "
+    return QCoreApplication::translate(
+               "Exchange", "Exchange converts amounts between currencies with the euro foreign exchange "
+                           "reference rates published by the European Central Bank, through the euro for "
+                           "every pair.") +
+           QStringLiteral("\n\n") + inUse + QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "Exchange",
+               "Exchange connects to the network only when you ask it to: \u201CUpdate rates\u201D "
                "(F5) downloads the bank's daily rates and its 90-day history from the addresses in "
                "Exchange's settings (the bank's own, www.ecb.europa.eu, unless changed), and sends "
                "nothing anywhere else. \u201CUpdate once a day when I start Exchange\u201D does the same "

@@ -1,5 +1,7 @@
 #include "exchange/currencies.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace exchange
@@ -9,54 +11,54 @@ namespace
 
 struct Currency {
     const char16_t *code;
-    const char16_t *name;
+    const char *name; // English; translated when shown
 };
 
 // Today's reference currencies, then those the euro or a new code has replaced, so
 // that an old daily file can still be read.
 constexpr std::array currencies{
-    Currency{u"EUR", u"Euro"},
-    Currency{u"USD", u"US dollar"},
-    Currency{u"JPY", u"Japanese yen"},
-    Currency{u"CZK", u"Czech koruna"},
-    Currency{u"DKK", u"Danish krone"},
-    Currency{u"GBP", u"Pound sterling"},
-    Currency{u"HUF", u"Hungarian forint"},
-    Currency{u"PLN", u"Polish zloty"},
-    Currency{u"RON", u"Romanian leu"},
-    Currency{u"SEK", u"Swedish krona"},
-    Currency{u"CHF", u"Swiss franc"},
-    Currency{u"ISK", u"Icelandic krona"},
-    Currency{u"NOK", u"Norwegian krone"},
-    Currency{u"TRY", u"Turkish lira"},
-    Currency{u"AUD", u"Australian dollar"},
-    Currency{u"BRL", u"Brazilian real"},
-    Currency{u"CAD", u"Canadian dollar"},
-    Currency{u"CNY", u"Chinese yuan renminbi"},
-    Currency{u"HKD", u"Hong Kong dollar"},
-    Currency{u"IDR", u"Indonesian rupiah"},
-    Currency{u"ILS", u"Israeli shekel"},
-    Currency{u"INR", u"Indian rupee"},
-    Currency{u"KRW", u"South Korean won"},
-    Currency{u"MXN", u"Mexican peso"},
-    Currency{u"MYR", u"Malaysian ringgit"},
-    Currency{u"NZD", u"New Zealand dollar"},
-    Currency{u"PHP", u"Philippine peso"},
-    Currency{u"SGD", u"Singapore dollar"},
-    Currency{u"THB", u"Thai baht"},
-    Currency{u"ZAR", u"South African rand"},
-    Currency{u"BGN", u"Bulgarian lev"},
-    Currency{u"HRK", u"Croatian kuna"},
-    Currency{u"RUB", u"Russian rouble"},
-    Currency{u"CYP", u"Cyprus pound"},
-    Currency{u"EEK", u"Estonian kroon"},
-    Currency{u"LTL", u"Lithuanian litas"},
-    Currency{u"LVL", u"Latvian lats"},
-    Currency{u"MTL", u"Maltese lira"},
-    Currency{u"SIT", u"Slovenian tolar"},
-    Currency{u"SKK", u"Slovak koruna"},
-    Currency{u"ROL", u"Romanian leu (old)"},
-    Currency{u"TRL", u"Turkish lira (old)"},
+    Currency{u"EUR", QT_TRANSLATE_NOOP("Currencies", "Euro")},
+    Currency{u"USD", QT_TRANSLATE_NOOP("Currencies", "US dollar")},
+    Currency{u"JPY", QT_TRANSLATE_NOOP("Currencies", "Japanese yen")},
+    Currency{u"CZK", QT_TRANSLATE_NOOP("Currencies", "Czech koruna")},
+    Currency{u"DKK", QT_TRANSLATE_NOOP("Currencies", "Danish krone")},
+    Currency{u"GBP", QT_TRANSLATE_NOOP("Currencies", "Pound sterling")},
+    Currency{u"HUF", QT_TRANSLATE_NOOP("Currencies", "Hungarian forint")},
+    Currency{u"PLN", QT_TRANSLATE_NOOP("Currencies", "Polish zloty")},
+    Currency{u"RON", QT_TRANSLATE_NOOP("Currencies", "Romanian leu")},
+    Currency{u"SEK", QT_TRANSLATE_NOOP("Currencies", "Swedish krona")},
+    Currency{u"CHF", QT_TRANSLATE_NOOP("Currencies", "Swiss franc")},
+    Currency{u"ISK", QT_TRANSLATE_NOOP("Currencies", "Icelandic krona")},
+    Currency{u"NOK", QT_TRANSLATE_NOOP("Currencies", "Norwegian krone")},
+    Currency{u"TRY", QT_TRANSLATE_NOOP("Currencies", "Turkish lira")},
+    Currency{u"AUD", QT_TRANSLATE_NOOP("Currencies", "Australian dollar")},
+    Currency{u"BRL", QT_TRANSLATE_NOOP("Currencies", "Brazilian real")},
+    Currency{u"CAD", QT_TRANSLATE_NOOP("Currencies", "Canadian dollar")},
+    Currency{u"CNY", QT_TRANSLATE_NOOP("Currencies", "Chinese yuan renminbi")},
+    Currency{u"HKD", QT_TRANSLATE_NOOP("Currencies", "Hong Kong dollar")},
+    Currency{u"IDR", QT_TRANSLATE_NOOP("Currencies", "Indonesian rupiah")},
+    Currency{u"ILS", QT_TRANSLATE_NOOP("Currencies", "Israeli shekel")},
+    Currency{u"INR", QT_TRANSLATE_NOOP("Currencies", "Indian rupee")},
+    Currency{u"KRW", QT_TRANSLATE_NOOP("Currencies", "South Korean won")},
+    Currency{u"MXN", QT_TRANSLATE_NOOP("Currencies", "Mexican peso")},
+    Currency{u"MYR", QT_TRANSLATE_NOOP("Currencies", "Malaysian ringgit")},
+    Currency{u"NZD", QT_TRANSLATE_NOOP("Currencies", "New Zealand dollar")},
+    Currency{u"PHP", QT_TRANSLATE_NOOP("Currencies", "Philippine peso")},
+    Currency{u"SGD", QT_TRANSLATE_NOOP("Currencies", "Singapore dollar")},
+    Currency{u"THB", QT_TRANSLATE_NOOP("Currencies", "Thai baht")},
+    Currency{u"ZAR", QT_TRANSLATE_NOOP("Currencies", "South African rand")},
+    Currency{u"BGN", QT_TRANSLATE_NOOP("Currencies", "Bulgarian lev")},
+    Currency{u"HRK", QT_TRANSLATE_NOOP("Currencies", "Croatian kuna")},
+    Currency{u"RUB", QT_TRANSLATE_NOOP("Currencies", "Russian rouble")},
+    Currency{u"CYP", QT_TRANSLATE_NOOP("Currencies", "Cyprus pound")},
+    Currency{u"EEK", QT_TRANSLATE_NOOP("Currencies", "Estonian kroon")},
+    Currency{u"LTL", QT_TRANSLATE_NOOP("Currencies", "Lithuanian litas")},
+    Currency{u"LVL", QT_TRANSLATE_NOOP("Currencies", "Latvian lats")},
+    Currency{u"MTL", QT_TRANSLATE_NOOP("Currencies", "Maltese lira")},
+    Currency{u"SIT", QT_TRANSLATE_NOOP("Currencies", "Slovenian tolar")},
+    Currency{u"SKK", QT_TRANSLATE_NOOP("Currencies", "Slovak koruna")},
+    Currency{u"ROL", QT_TRANSLATE_NOOP("Currencies", "Romanian leu (old)")},
+    Currency{u"TRL", QT_TRANSLATE_NOOP("Currencies", "Turkish lira (old)")},
 };
 
 } // namespace
@@ -70,7 +72,7 @@ QString currencyName(const QString &code)
 {
     for (const Currency &currency : currencies) {
         if (code == QStringView(currency.code))
-            return QString::fromUtf16(currency.name);
+            return QCoreApplication::translate("Currencies", currency.name);
     }
     return {};
 }

@@ -42,8 +42,8 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
     makeEntry(m_ui->txtAmount, m_ui->Label2, conversion::amountFields);
     m_ui->Label3->setBuddy(m_ui->cboFrom);
     m_ui->Label4->setBuddy(m_ui->cboTo);
-    m_ui->cboFrom->setAccessibleName(QStringLiteral("From"));
-    m_ui->cboTo->setAccessibleName(QStringLiteral("To"));
+    m_ui->cboFrom->setAccessibleName(tr("From"));
+    m_ui->cboTo->setAccessibleName(tr("To"));
     for (QComboBox *box : {m_ui->cboFrom, m_ui->cboTo}) {
         box->setFont(suiteFont(Weight::Regular));
         box->setMaxVisibleItems(16);
@@ -56,12 +56,12 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
     // Both rate lines stand under the one caption; the dates line names itself ("Rates of ...").
     nameAnswer(m_ui->lblRate, m_ui->Label7);
     nameAnswer(m_ui->lblInverseRate, m_ui->Label7);
-    nameAnswer(m_ui->lblRatesDate, QStringLiteral("Rates"));
+    nameAnswer(m_ui->lblRatesDate, tr("Rates"));
     makeAnswer(m_ui->lblUpdateStatus, Border::None, Weight::Regular);
-    nameAnswer(m_ui->lblUpdateStatus, QStringLiteral("Update"));
+    nameAnswer(m_ui->lblUpdateStatus, tr("Update"));
     m_ui->chkDailyUpdate->setFont(suiteFont(Weight::Regular));
     m_ui->chkDailyUpdate->setChecked(m_settingsFile && updatesettings::updatesDaily(*m_settingsFile));
-    m_ui->prgUpdate->setAccessibleName(QStringLiteral("Update progress"));
+    m_ui->prgUpdate->setAccessibleName(tr("Update progress"));
     m_ui->prgUpdate->hide();
     makeFrameBox(m_ui->Label1);
     makeFrameBox(m_ui->Label5);
@@ -192,9 +192,8 @@ void ExchangeWindow::fillCurrencies()
 
 void ExchangeWindow::chooseFileToImport()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Import Rates"), m_importFolder,
-                                     QStringLiteral("Daily reference rates (*.csv *.xml);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Import Rates"), m_importFolder, tr("Daily reference rates (*.csv *.xml);;All files (*)"));
     if (path.isEmpty())
         return;
     m_importFolder = QFileInfo(path).absolutePath();
@@ -218,12 +217,12 @@ void ExchangeWindow::importFile(const QString &path)
     }
     if (const auto *problem = std::get_if<ratesfile::Problem>(&reading)) {
         showMessage(QStringLiteral("importMessage"),
-                    QStringLiteral("The rates were not imported.\n\n") + QFileInfo(path).fileName() +
-                        QStringLiteral(": ") + problem->message +
-                        QStringLiteral("\n\nThe rates in use are unchanged."));
+                    tr("The rates were not imported.") + QStringLiteral("\n\n") + QFileInfo(path).fileName() +
+                        QStringLiteral(": ") + problem->message + QStringLiteral("\n\n") +
+                        tr("The rates in use are unchanged."));
         return;
     }
-    useRates(std::get<RateTable>(std::move(reading)), QStringLiteral("The imported rates are in use"));
+    useRates(std::get<RateTable>(std::move(reading)), tr("The imported rates are in use"));
 }
 
 void ExchangeWindow::editRate()
@@ -238,7 +237,7 @@ void ExchangeWindow::editRate()
         table.rates.insert(code, dialog->rate());
         table.setByHand.removeAll(code);
         table.setByHand.append(code);
-        useRates(std::move(table), QStringLiteral("The new rate is in use"));
+        useRates(std::move(table), tr("The new rate is in use"));
     });
     dialog->open();
 }
@@ -252,7 +251,8 @@ void ExchangeWindow::useRates(RateTable table, const QString &inUse)
     const QString problem = m_store.save(m_table);
     if (!problem.isEmpty())
         showMessage(QStringLiteral("storeMessage"),
-                    inUse + QStringLiteral(", but could not be saved for the next start:\n\n") + problem);
+                    tr("%1, but could not be saved for the next start:").arg(inUse) + QStringLiteral("\n\n") +
+                        problem);
 }
 
 void ExchangeWindow::showHistory()
@@ -356,7 +356,7 @@ void ExchangeWindow::updateFailed(const QString &message)
 
 void ExchangeWindow::showAbout()
 {
-    auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Exchange"),
+    auto *box = new QMessageBox(QMessageBox::NoIcon, tr("About Exchange"),
                                 conversion::aboutText(m_table, m_locale), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("aboutMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 #include "exchange/exchangewindow.h"
 #include "suite/fonts.h"
 #include "suite/startupprobe.h"
+#include "suite/translations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -45,6 +46,9 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Exchange uses the suite's window helpers, so the suite's catalog comes first.
+    const Translations translations({QStringLiteral("quorvi"), QStringLiteral("exchange")},
+                                    QLocale::system().uiLanguages());
     nameTheProgram();
     ExchangeCommandLine::parse(QCoreApplication::arguments()); // refuses unknown options
     QNetworkProxyFactory::setUseSystemConfiguration(true);

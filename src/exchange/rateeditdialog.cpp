@@ -24,7 +24,7 @@ RateEditDialog::RateEditDialog(const RateTable &table, const QString &currency,
     makeEntry(m_ui->txtRate, m_ui->Label2, conversion::rateFields);
     m_ui->Label1->setBuddy(m_ui->cboCurrency);
     m_ui->cboCurrency->setFont(suiteFont(Weight::Regular));
-    m_ui->cboCurrency->setAccessibleName(QStringLiteral("Currency"));
+    m_ui->cboCurrency->setAccessibleName(tr("Currency"));
     for (QPushButton *button : {m_ui->cmdOK, m_ui->cmdCancel})
         makeGraphicalButton(button);
     m_ui->cmdOK->setDefault(true);

@@ -6,6 +6,7 @@
 
 #include "exchange/currencies.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -36,18 +37,20 @@ Problem at(const QString &where, const QString &message)
 
 QString lineName(qint64 line)
 {
-    return QStringLiteral("Line %1").arg(line);
+    return QCoreApplication::translate("Exchange", "Line %1").arg(line);
 }
 
 // Why a code cannot head a rate, or empty when it can. `seen` holds the codes so far.
 QString codeProblem(const QString &code, const RateTable &seen)
 {
     if (code == exchange::euro)
-        return QStringLiteral("EUR is the base currency and has no rate of its own.");
+        return QCoreApplication::translate("Exchange",
+                                           "EUR is the base currency and has no rate of its own.");
     if (!exchange::isKnownCurrency(code))
-        return quoted(code) + QStringLiteral(" is not a currency code Exchange knows.");
+        return QCoreApplication::translate("Exchange", "%1 is not a currency code Exchange knows.")
+            .arg(quoted(code));
     if (seen.rates.contains(code))
-        return code + QStringLiteral(" is given twice.");
+        return QCoreApplication::translate("Exchange", "%1 is given twice.").arg(code);
     return {};
 }
 
@@ -57,19 +60,19 @@ std::variant<double, QString> parseRate(const QString &code, const QString &text
     static const QRegularExpression decimal(
         QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
     if (text.isEmpty() || text == u"N/A")
-        return code + QStringLiteral(" has no rate.");
+        return QCoreApplication::translate("Exchange", "%1 has no rate.").arg(code);
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!decimal.match(text).hasMatch() || !ok || !std::isfinite(value))
-        return QStringLiteral("the rate of ") + code + QStringLiteral(", ") + quoted(text) +
-               QStringLiteral(", is not a number.");
+        return QCoreApplication::translate("Exchange", "the rate of %1, %2, is not a number.")
+            .arg(code, quoted(text));
     if (!(value > 0))
-        return QStringLiteral("the rate of ") + code + QStringLiteral(" must be greater than 0, not ") +
-               quoted(text) + QLatin1Char('.');
+        return QCoreApplication::translate("Exchange", "the rate of %1 must be greater than 0, not %2.")
+            .arg(code, quoted(text));
     if (!exchange::isPlausibleRate(value))
-        return QStringLiteral("the rate of ") + code +
-               QStringLiteral(" must be between 0.000001 and 1000000000, not ") + quoted(text) +
-               QLatin1Char('.');
+        return QCoreApplication::translate("Exchange",
+                                           "the rate of %1 must be between 0.000001 and 1000000000, not %2.")
+            .arg(code, quoted(text));
     return value;
 }
 
@@ -167,31 +170,35 @@ Reading readCsv(const QString &text)
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     if (lines.isEmpty())
-        return Problem{QStringLiteral("The file is empty.")};
+        return Problem{QCoreApplication::translate("Exchange", "The file is empty.")};
 
     const QStringList header = csvFields(lines.at(0));
     if (header.first().compare(u"Date", Qt::CaseInsensitive) != 0)
-        return at(lineName(1), QStringLiteral("the first field must be ") + quoted(u"Date") +
-                                   QStringLiteral(", not ") + quoted(header.first()) + QLatin1Char('.'));
+        return at(lineName(1), QCoreApplication::translate("Exchange", "the first field must be %1, not %2.")
+                                   .arg(quoted(u"Date"), quoted(header.first())));
     if (header.size() < 2)
-        return at(lineName(1),
-                  QStringLiteral("no currency codes follow ") + quoted(u"Date") + QLatin1Char('.'));
+        return at(
+            lineName(1),
+            QCoreApplication::translate("Exchange", "no currency codes follow %1.").arg(quoted(u"Date")));
     if (lines.size() < 2)
-        return at(lineName(2), QStringLiteral("the line of rates is missing."));
+        return at(lineName(2), QCoreApplication::translate("Exchange", "the line of rates is missing."));
     if (lines.size() > 2)
         return at(lineName(3),
-                  QStringLiteral("a daily rates file holds one line of rates; this one holds more."));
+                  QCoreApplication::translate(
+                      "Exchange", "a daily rates file holds one line of rates; this one holds more."));
 
     const QStringList values = csvFields(lines.at(1));
     if (values.size() != header.size())
-        return at(
-            lineName(2),
-            QStringLiteral("line 1 has %1 fields, this one has %2.").arg(header.size()).arg(values.size()));
+        return at(lineName(2),
+                  QCoreApplication::translate("Exchange", "line 1 has %1 fields, this one has %2.")
+                      .arg(header.size())
+                      .arg(values.size()));
 
     RateTable table;
     table.date = csvDate(values.first());
     if (!table.date.isValid())
-        return at(lineName(2), quoted(values.first()) + QStringLiteral(" is not a date."));
+        return at(lineName(2),
+                  QCoreApplication::translate("Exchange", "%1 is not a date.").arg(quoted(values.first())));
     // A code is checked before its rate, so a bad header names line 1.
     RateTable codesSoFar;
     for (qsizetype i = 1; i < header.size(); ++i) {
@@ -220,10 +227,12 @@ Reading readXml(const QByteArray &contents)
 
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        const QString where = lineName(xml.lineNumber()) + QStringLiteral(", element ") + xml.qualifiedName();
+        const QString where = QCoreApplication::translate("Exchange", "%1, element %2")
+                                  .arg(lineName(xml.lineNumber()), xml.qualifiedName());
         if (token == QXmlStreamReader::DTD)
             return at(lineName(xml.lineNumber()),
-                      QStringLiteral("a document type declaration has no place in a rates file."));
+                      QCoreApplication::translate(
+                          "Exchange", "a document type declaration has no place in a rates file."));
         if (token == QXmlStreamReader::EndElement) {
             if (depth == dayDepth)
                 dayDepth = 0;
@@ -236,7 +245,8 @@ Reading readXml(const QByteArray &contents)
         if (!rootSeen) {
             rootSeen = true;
             if (xml.name() != u"Envelope")
-                return at(where, QStringLiteral("a rates file begins with gesmes:Envelope."));
+                return at(where, QCoreApplication::translate("Exchange",
+                                                             "a rates file begins with gesmes:Envelope."));
             continue;
         }
         if (xml.name() != u"Cube")
@@ -246,33 +256,40 @@ Reading readXml(const QByteArray &contents)
         if (attributes.hasAttribute(QLatin1StringView("time"))) {
             const QString time = attributes.value(QLatin1StringView("time")).trimmed().toString();
             if (table.date.isValid())
-                return at(where, QStringLiteral("a second day of rates (") + quoted(time) +
-                                     QStringLiteral("); a daily rates file holds one day."));
+                return at(where,
+                          QCoreApplication::translate(
+                              "Exchange", "a second day of rates (%1); a daily rates file holds one day.")
+                              .arg(quoted(time)));
             table.date = isoDate(time);
             if (!table.date.isValid())
-                return at(where,
-                          QStringLiteral("the time ") + quoted(time) + QStringLiteral(" is not a date."));
+                return at(
+                    where,
+                    QCoreApplication::translate("Exchange", "the time %1 is not a date.").arg(quoted(time)));
             dayDepth = depth;
             dayLine = xml.lineNumber();
         } else if (attributes.hasAttribute(QLatin1StringView("currency"))) {
             const QString code = attributes.value(QLatin1StringView("currency")).trimmed().toString();
             if (dayDepth == 0)
-                return at(where, QStringLiteral("the rate of ") + quoted(code) +
-                                     QStringLiteral(" stands outside a Cube with a time."));
+                return at(where, QCoreApplication::translate(
+                                     "Exchange", "the rate of %1 stands outside a Cube with a time.")
+                                     .arg(quoted(code)));
             const QString rate = attributes.value(QLatin1StringView("rate")).trimmed().toString();
             if (const QString problem = addRate(table, code, rate); !problem.isEmpty())
                 return at(where, problem);
         }
     }
     if (xml.hasError())
-        return Problem{lineName(xml.lineNumber()) + QStringLiteral(", column %1: ").arg(xml.columnNumber()) +
-                       xml.errorString()};
+        return Problem{QCoreApplication::translate("Exchange", "%1, column %2: %3")
+                           .arg(lineName(xml.lineNumber()))
+                           .arg(xml.columnNumber())
+                           .arg(xml.errorString())};
     if (!table.date.isValid())
-        return Problem{
-            QStringLiteral("No element Cube with a time was found: this is not a daily rates file.")};
+        return Problem{QCoreApplication::translate(
+            "Exchange", "No element Cube with a time was found: this is not a daily rates file.")};
     if (table.rates.isEmpty())
-        return at(lineName(dayLine) + QStringLiteral(", element Cube"),
-                  QStringLiteral("the day holds no rates."));
+        return at(QCoreApplication::translate("Exchange", "%1, element %2")
+                      .arg(lineName(dayLine), QStringLiteral("Cube")),
+                  QCoreApplication::translate("Exchange", "the day holds no rates."));
     return table;
 }
 
@@ -294,13 +311,14 @@ Reading readFile(const QString &path)
     if (file.size() > maximumSize)
         return Problem{tooLarge()};
     if (!file.open(QIODevice::ReadOnly))
-        return Problem{QStringLiteral("The file could not be opened: ") + file.errorString()};
+        return Problem{QCoreApplication::translate("Exchange", "The file could not be opened: %1")
+                           .arg(file.errorString())};
     // Read one byte more than allowed, so that a file that grew after the check is caught.
     const QByteArray contents = file.read(maximumSize + 1);
     if (contents.size() > maximumSize)
         return Problem{tooLarge()};
     if (contents.trimmed().isEmpty())
-        return Problem{QStringLiteral("The file is empty.")};
+        return Problem{QCoreApplication::translate("Exchange", "The file is empty.")};
 
     Reading reading = readRates(contents);
     if (auto *table = std::get_if<RateTable>(&reading))

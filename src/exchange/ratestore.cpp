@@ -9,6 +9,7 @@
 #include "core/savefile.h"
 #include "core/unusedname.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -39,34 +40,36 @@ std::variant<RateTable, QString> fromJson(const QByteArray &contents)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("it is not a rates file (") + error.errorString() +
-               QStringLiteral(" at byte %1).").arg(error.offset);
+        return QCoreApplication::translate("Exchange", "it is not a rates file (%1 at byte %2).")
+            .arg(error.errorString())
+            .arg(error.offset);
     const QJsonObject object = document.object();
 
     RateTable table;
     table.date = QDate::fromString(object.value(u"date").toString(), Qt::ISODate);
     if (!table.date.isValid())
-        return QStringLiteral("its date is missing or not a date.");
+        return QCoreApplication::translate("Exchange", "its date is missing or not a date.");
     table.origin = object.value(u"origin").toString();
 
     const QJsonObject rates = object.value(u"rates").toObject();
     if (rates.isEmpty())
-        return QStringLiteral("it holds no rates.");
+        return QCoreApplication::translate("Exchange", "it holds no rates.");
     for (auto it = rates.constBegin(); it != rates.constEnd(); ++it) {
         const double rate = it.value().toDouble(-1.0);
         if (it.key() == exchange::euro || !exchange::isKnownCurrency(it.key()))
-            return QStringLiteral("it names an unknown currency, \u201C") + it.key() +
-                   QStringLiteral("\u201D.");
+            return QCoreApplication::translate("Exchange", "it names an unknown currency, \u201C%1\u201D.")
+                .arg(it.key());
         if (!it.value().isDouble() || !std::isfinite(rate) || !(rate > 0))
-            return QStringLiteral("the rate of ") + it.key() + QStringLiteral(" is not a positive number.");
+            return QCoreApplication::translate("Exchange", "the rate of %1 is not a positive number.")
+                .arg(it.key());
         if (!exchange::isPlausibleRate(rate))
-            return QStringLiteral("the rate of ") + it.key() +
-                   QStringLiteral(" is not between 0.000001 and 1000000000.");
+            return QCoreApplication::translate("Exchange", "the rate of %1 is not between 0.000001 and 1000000000.")
+                .arg(it.key());
         table.rates.insert(it.key(), rate);
     }
     for (const QJsonValue code : object.value(u"setByHand").toArray()) {
         if (!table.rates.contains(code.toString()))
-            return QStringLiteral("a rate set by hand is not in the table.");
+            return QCoreApplication::translate("Exchange", "a rate set by hand is not in the table.");
         table.setByHand.append(code.toString());
     }
     return table;
@@ -90,9 +93,10 @@ RateStore::Loaded RateStore::load() const
 
     QString problem;
     if (file.size() > ratesfile::maximumSize)
-        problem = QStringLiteral("it is larger than %1 kB.").arg(ratesfile::maximumSize / 1024);
+        problem = QCoreApplication::translate("Exchange", "it is larger than %1 kB.").arg(ratesfile::maximumSize / 1024);
     else if (!file.open(QIODevice::ReadOnly))
-        problem = QStringLiteral("it could not be opened (") + file.errorString() + QStringLiteral(").");
+        problem =
+            QCoreApplication::translate("Exchange", "it could not be opened (%1).").arg(file.errorString());
     else {
         auto read = fromJson(file.read(ratesfile::maximumSize));
         file.close();
@@ -106,11 +110,14 @@ RateStore::Loaded RateStore::load() const
                                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
     const QString where =
         !aside.isEmpty() && QFile::rename(m_filePath, aside)
-            ? QStringLiteral("It was kept as ") + QDir::toNativeSeparators(aside) + QLatin1Char('.')
-            : QStringLiteral("It could not be set aside and will be replaced when "
-                             "the rates are next changed.");
-    return {std::nullopt, QStringLiteral("The saved rates in ") + QDir::toNativeSeparators(m_filePath) +
-                              QStringLiteral(" could not be read: ") + problem + QLatin1Char(' ') + where};
+            ? QCoreApplication::translate("Exchange", "It was kept as %1.")
+                  .arg(QDir::toNativeSeparators(aside))
+            : QCoreApplication::translate("Exchange", "It could not be set aside and will be replaced when "
+                                                      "the rates are next changed.");
+    //: %1 is the file, %2 what is wrong with it, %3 where it went.
+    return {std::nullopt,
+            QCoreApplication::translate("Exchange", "The saved rates in %1 could not be read: %2 %3")
+                .arg(QDir::toNativeSeparators(m_filePath), problem, where)};
 }
 
 QString RateStore::save(const RateTable &table) const

@@ -1,12 +1,14 @@
 #include "exchange/shippedrates.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 ratesfile::Reading shippedRates()
 {
     QFile file(QStringLiteral(":/exchange/eurofxref-2026-02-06.csv"));
     if (!file.open(QIODevice::ReadOnly))
-        return ratesfile::Problem{QStringLiteral("The rates shipped with the program are missing.")};
+        return ratesfile::Problem{
+            QCoreApplication::translate("Exchange", "The rates shipped with the program are missing.")};
     return ratesfile::readRates(file.readAll());
 }
 
@@ -20,12 +22,15 @@ StartingRates startingRates(const RateStore &store)
     if (const auto *table = std::get_if<RateTable>(&shipped)) {
         QString problem = saved.problem;
         if (!problem.isEmpty())
-            problem += QStringLiteral("\n\nThe rates shipped with the program are in use.");
+            problem +=
+                QStringLiteral("\n\n") +
+                QCoreApplication::translate("Exchange", "The rates shipped with the program are in use.");
         return {*table, problem};
     }
     // Only a broken build gets here; the user can still import a file.
     QString problem = std::get<ratesfile::Problem>(shipped).message;
     if (!saved.problem.isEmpty())
         problem = saved.problem + QStringLiteral("\n\n") + problem;
-    return {RateTable{}, problem + QStringLiteral("\n\nPlease import a daily rates file.")};
+    return {RateTable{}, problem + QStringLiteral("\n\n") +
+                             QCoreApplication::translate("Exchange", "Please import a daily rates file.")};
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,11 +63,11 @@ void addCopy(QMenu *menu, const QString &caption, const QString &name, const std
 // Copying the selection and selecting all, as a text box offers them.
 void addLabelEntries(QMenu *menu, QLabel *label)
 {
-    QAction *copy = menu->addAction(QStringLiteral("&Copy"));
+    QAction *copy = menu->addAction(QCoreApplication::translate("AnswerActions", "&Copy"));
     copy->setEnabled(label->hasSelectedText());
     QObject::connect(copy, &QAction::triggered, label,
                      [label] { QApplication::clipboard()->setText(label->selectedText()); });
-    QAction *selectAll = menu->addAction(QStringLiteral("Select All"));
+    QAction *selectAll = menu->addAction(QCoreApplication::translate("AnswerActions", "Select All"));
     selectAll->setEnabled(!label->text().isEmpty());
     QObject::connect(selectAll, &QAction::triggered, label,
                      [label] { label->setSelection(0, int(label->text().size())); });
@@ -187,13 +188,15 @@ QMenu *answerMenu(QWidget *answer)
 
     auto *menu = new QMenu(answer);
     menu->setObjectName(QStringLiteral("answerMenu"));
-    addCopy(menu, QStringLiteral("Copy as shown"), QStringLiteral("copyAsShown"), shownText(answer));
-    addCopy(menu, QStringLiteral("Copy plain number"), QStringLiteral("copyPlainNumber"),
+    addCopy(menu, QCoreApplication::translate("AnswerActions", "Copy as shown"),
+            QStringLiteral("copyAsShown"), shownText(answer));
+    addCopy(menu, QCoreApplication::translate("AnswerActions", "Copy plain number"),
+            QStringLiteral("copyPlainNumber"),
             value ? std::optional(answerforms::plainNumber(*value, settings)) : std::nullopt);
 
     const answerforms::FractionForms fractions =
         value ? answerforms::fractionForms(*value, settings) : answerforms::FractionForms{};
-    QMenu *fractionMenu = menu->addMenu(QStringLiteral("Copy as fraction"));
+    QMenu *fractionMenu = menu->addMenu(QCoreApplication::translate("AnswerActions", "Copy as fraction"));
     fractionMenu->setObjectName(QStringLiteral("copyAsFraction"));
     fractionMenu->setEnabled(!fractions.improper.isEmpty());
     if (!fractions.improper.isEmpty())
@@ -202,7 +205,8 @@ QMenu *answerMenu(QWidget *answer)
         addCopy(fractionMenu, fractions.mixed, QStringLiteral("copyMixedNumber"), fractions.mixed);
 
     if (const LengthUnit unit = unitOf(answer); unit != LengthUnit::None)
-        addCopy(menu, QStringLiteral("Copy as feet and inches"), QStringLiteral("copyAsFeetAndInches"),
+        addCopy(menu, QCoreApplication::translate("AnswerActions", "Copy as feet and inches"),
+                QStringLiteral("copyAsFeetAndInches"),
                 value ? answerforms::feetAndInches(*value, unit) : std::nullopt);
 
     menu->addSeparator();

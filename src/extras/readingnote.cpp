@@ -2,6 +2,8 @@
 
 #include "core/numbers/numberrules.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -18,7 +20,9 @@ QString quoted(const QString &text)
 
 QString stopsHere(const QString &reason, const QString &computation)
 {
-    return reason + QStringLiteral(": ") + computation + QStringLiteral(" will stop here");
+    //: The tip of an entry's read marker; %1 says why the entry cannot be read, %2 is the
+    //: caption of the window's button that computes ("Calculate", "Convert").
+    return QCoreApplication::translate("ReadingNote", "%1: %2 will stop here").arg(reason, computation);
 }
 
 } // namespace
@@ -31,12 +35,14 @@ std::optional<QString> readingNote(const QString &text, Reading reading, const R
     if (reading == Reading::Strict) {
         if (numbers::readStrict(text, settings))
             return std::nullopt;
-        return stopsHere(QStringLiteral("not a number"), computation);
+        return stopsHere(QCoreApplication::translate("ReadingNote", "not a number"), computation);
     }
     const std::optional<double> value = numbers::readLenient(text);
     if (!value)
-        return stopsHere(QStringLiteral("too large a number"), computation);
+        return stopsHere(QCoreApplication::translate("ReadingNote", "too large a number"), computation);
     if (numbers::readsWholeTextLeniently(text))
         return std::nullopt;
-    return quoted(text) + QStringLiteral(" will be read as ") + numbers::plainText(*value, settings);
+    //: The tip of an entry's read marker: %1 is what the user typed, %2 the number read from it.
+    return QCoreApplication::translate("ReadingNote", "%1 will be read as %2")
+        .arg(quoted(text), numbers::plainText(*value, settings));
 }

@@ -58,17 +58,14 @@ void Tape::loadKept()
         // Kept aside rather than written over: the user may still want what is in it.
         const QString aside = unusedFileName(m_storeFile + QStringLiteral(".unreadable"));
         if (!aside.isEmpty() && QFile::rename(m_storeFile, aside))
-            setErrors(QStringLiteral("The kept tape could not be read (%1); it was kept aside as %2.")
-                          .arg(stored.error, aside),
+            setErrors(tr("The kept tape could not be read (%1); it was kept aside as %2.").arg(stored.error, aside),
                       m_writeError);
         else
-            setErrors(QStringLiteral("The kept tape could not be read (%1) nor set aside.").arg(stored.error),
-                      m_writeError);
+            setErrors(tr("The kept tape could not be read (%1) nor set aside.").arg(stored.error), m_writeError);
     } else if (passedOver > 0) {
         setErrors(passedOver == 1
-                      ? QStringLiteral("1 record of the kept tape could not be read and was left out.")
-                      : QStringLiteral("%1 records of the kept tape could not be read and were left out.")
-                            .arg(passedOver),
+                      ? tr("1 record of the kept tape could not be read and was left out.")
+                      : tr("%1 records of the kept tape could not be read and were left out.").arg(passedOver),
                   m_writeError);
     }
     // Records of this session from before keeping began are not in the file yet. Lines
@@ -109,8 +106,7 @@ void Tape::append(TapeRecord record)
     const QString error = tapestore::append(m_storeFile, m_records.back());
     ++m_fileLines;
     m_fileCurrent = error.isEmpty();
-    setErrors(m_readError,
-              error.isEmpty() ? QString() : QStringLiteral("The tape could not be kept: ") + error);
+    setErrors(m_readError, error.isEmpty() ? QString() : tr("The tape could not be kept: %1").arg(error));
 }
 
 void Tape::clear()
@@ -135,8 +131,7 @@ bool Tape::save()
     const QString error = tapestore::rewrite(m_storeFile, m_records);
     m_fileCurrent = error.isEmpty();
     m_fileLines = m_records.size();
-    setErrors(m_readError,
-              error.isEmpty() ? QString() : QStringLiteral("The tape could not be kept: ") + error);
+    setErrors(m_readError, error.isEmpty() ? QString() : tr("The tape could not be kept: %1").arg(error));
     return error.isEmpty();
 }
 

@@ -1,5 +1,6 @@
 #include "extras/taperecord.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace taperecord
@@ -18,7 +19,8 @@ QString text(const TapeRecord &record)
     for (const TapeField &answer : record.answers)
         lines << QStringLiteral("  = ") + answer.caption + QStringLiteral(": ") + answer.text;
     if (!record.failure.isEmpty())
-        lines << QStringLiteral("  Stopped: ") + record.failure;
+        lines << QStringLiteral("  ") +
+                     QCoreApplication::translate("TapeRecord", "Stopped: %1").arg(record.failure);
     return lines.join(QLatin1Char('\n'));
 }
 

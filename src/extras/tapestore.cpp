@@ -2,6 +2,8 @@
 
 #include "core/savefile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,7 +78,7 @@ Loaded load(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {{}, 0, file.errorString()};
     if (file.readLine().trimmed() != header)
-        return {{}, 0, QStringLiteral("not a tape of this program")};
+        return {{}, 0, QCoreApplication::translate("TapeStore", "not a tape of this program")};
 
     Loaded loaded;
     while (!file.atEnd()) {

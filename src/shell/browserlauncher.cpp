@@ -70,7 +70,8 @@ std::optional<QString> BrowserLauncher::open(QMdiArea *workspace)
         }
         m_module = qobject_cast<BrowserModule *>(m_loader->instance());
         if (!m_module)
-            return QStringLiteral("The web browser cannot be started: %1").arg(m_loader->errorString());
+            return QCoreApplication::translate("BrowserLauncher", "The web browser cannot be started: %1")
+                .arg(m_loader->errorString());
     }
 
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, placement::organizationName(),
@@ -103,7 +104,10 @@ BrowserPages read(QSettings &store, const QString &applicationDir)
 
 QString shippedHomePage(const QString &applicationDir)
 {
-    return QUrl::fromLocalFile(QDir(applicationDir).filePath(QStringLiteral("online/online.htm"))).toString();
+    //: The shipped home page's file, beside the program. Name a page of your language here
+    //: (online/online_de.htm) only once it is added to assets/online.
+    const QString page = QCoreApplication::translate("BrowserLauncher", "online/online.htm");
+    return QUrl::fromLocalFile(QDir(applicationDir).filePath(page)).toString();
 }
 
 } // namespace browserpages

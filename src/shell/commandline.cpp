@@ -6,16 +6,18 @@
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Quorvi: everyday and shop-floor calculators.\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Quorvi: everyday and shop-floor calculators.\n"
                        "Home loan, sales tax, car and appliance costs, areas, conversions and more."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption selfCheck(
         QStringLiteral("self-check"),
-        QStringLiteral("Checks this copy of the program: opens the frame, computes a home loan, loads the "
-                       "sound module and looks for the browser module and the currency program, then prints what it "
-                       "found."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Checks this copy of the program: opens the frame, computes a home loan, loads the "
+            "sound module and looks for the browser module and the currency program, then "
+            "prints what it found."));
     parser.addOption(selfCheck);
     parser.process(arguments);
     return {parser.isSet(selfCheck)};

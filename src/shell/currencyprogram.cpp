@@ -1,5 +1,6 @@
 #include "shell/currencyprogram.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,9 +30,11 @@ QString failureMessage(StartResult result, const QString &programPath)
     const QString file = QDir::toNativeSeparators(programPath);
     switch (result) {
     case StartResult::Missing:
-        return QStringLiteral("The currency program was not found:\n") + file;
+        return QCoreApplication::translate("CurrencyProgram", "The currency program was not found:\n") + file;
     case StartResult::CannotStart:
-        return QStringLiteral("The currency program could not be started:\n") + file;
+        return QCoreApplication::translate("CurrencyProgram",
+                                           "The currency program could not be started:\n") +
+               file;
     case StartResult::Started:
         break;
     }

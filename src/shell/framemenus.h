@@ -39,4 +39,7 @@ struct Menu {
 
 const QList<Menu> &menuBar();
 
+// A caption of the table in the user's language.
+QString shownCaption(const QString &caption);
+
 } // namespace framemenus

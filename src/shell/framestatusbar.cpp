@@ -29,7 +29,7 @@ FrameStatusBar::FrameStatusBar(const QLocale &locale, QWidget *parent, Clock clo
     setFixedHeight(twips(270));
     // The first panel takes what is left when the frame is wider than at start; the
     // date and time keep their widths.
-    addPanel(this, QStringLiteral("sbStatusText"), 6645, 1, QStringLiteral("Status Bar"));
+    addPanel(this, QStringLiteral("sbStatusText"), 6645, 1, tr("Status Bar"));
     m_date = addPanel(this, QStringLiteral("sbStatusDate"), 1440, 0);
     m_time = addPanel(this, QStringLiteral("sbStatusTime"), 1440, 0);
     refresh();

@@ -6,6 +6,7 @@
 #include "shell/mainframe.h"
 #include "shell/selfcheck.h"
 #include "suite/startupprobe.h"
+#include "suite/translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,10 +38,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUORVI_VERSION));
     if (asksForTextOnly(argc, argv)) {
         QCoreApplication textOnly(argc, argv);
+        const Translations translations({QStringLiteral("quorvi")}, QLocale::system().uiLanguages());
         CommandLine::parse(QCoreApplication::arguments()); // prints and exits
         return 0;
     }
     QApplication app(argc, argv);
+    const Translations translations({QStringLiteral("quorvi")}, QLocale::system().uiLanguages());
     // After QApplication has taken its own options (-platform, -style) from the arguments.
     const CommandLine commandLine = CommandLine::parse(QApplication::arguments());
     QApplication::setQuitOnLastWindowClosed(true);

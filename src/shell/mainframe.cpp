@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,8 +33,8 @@ namespace
 // Three blanks after the name, and the maker's line far to the right of it.
 QString frameCaption()
 {
-    return QStringLiteral("Quorvi   version 2.4") + QString(74, QLatin1Char(' ')) +
-           QStringLiteral("by Brellwick") + QString(4, QLatin1Char(' '));
+    return QCoreApplication::translate("MainFrame", "Quorvi   version 2.4") + QString(74, QLatin1Char(' ')) +
+           QCoreApplication::translate("MainFrame", "by Brellwick") + QString(4, QLatin1Char(' '));
 }
 
 constexpr int clientWidthTwips = 9840;
@@ -102,12 +103,12 @@ void MainFrame::createMenus()
             // A blank entry: an action of the menu bar itself, which opens no (empty)
             // popup when chosen and is connected to nothing. Disabled, so that the
             // keyboard passes it by instead of stopping at a gap with nothing to say.
-            QAction *blank = menuBar()->addAction(menuData.caption);
+            QAction *blank = menuBar()->addAction(framemenus::shownCaption(menuData.caption));
             blank->setObjectName(menuData.objectName);
             blank->setEnabled(false);
             continue;
         }
-        QMenu *menu = menuBar()->addMenu(menuData.caption);
+        QMenu *menu = menuBar()->addMenu(framemenus::shownCaption(menuData.caption));
         menu->setObjectName(menuData.objectName);
         menu->menuAction()->setObjectName(menuData.objectName + QStringLiteral("Action"));
         if (menuData.objectName == QLatin1String("mnuWindow"))
@@ -119,7 +120,7 @@ void MainFrame::createMenus()
                 separator->setObjectName(entry.objectName);
                 continue;
             }
-            QAction *action = menu->addAction(entry.caption);
+            QAction *action = menu->addAction(framemenus::shownCaption(entry.caption));
             action->setObjectName(entry.objectName);
             switch (entry.command) {
             case Command::OpenWindow:

@@ -65,8 +65,8 @@ TapeAccess::TapeAccess(QMainWindow *frame, QStatusBar *statusBar, CalculatorExtr
     connect(shortcut, &QShortcut::activated, this, &TapeAccess::openTapeWindow);
 
     m_button->setObjectName(QStringLiteral("tapeButton"));
-    m_button->setText(QStringLiteral("Tape"));
-    m_button->setToolTip(QStringLiteral("The calculation tape (Ctrl+T)"));
+    m_button->setText(tr("Tape"));
+    m_button->setToolTip(tr("The calculation tape (Ctrl+T)"));
     m_button->setAutoRaise(true);
     m_button->setFocusPolicy(Qt::NoFocus);
     placeAtRightEnd(m_button, statusBar);

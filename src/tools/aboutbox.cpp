@@ -34,7 +34,7 @@ void fill(QWidget *widget, const QColor &colour)
 
 QString versionText(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return AboutBox::tr("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
 AboutBox::AboutBox(QWidget *owner, MachineStore store)
@@ -79,7 +79,7 @@ void AboutBox::startSystemInfo()
         return;
     // The box stays open under the message.
     auto *message = new QMessageBox(QMessageBox::NoIcon, calcwindow::messageTitle,
-                                    systeminfo::unavailableMessage, QMessageBox::Ok, this);
+                                    tr(systeminfo::unavailableMessage), QMessageBox::Ok, this);
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();
 }

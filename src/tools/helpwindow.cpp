@@ -8,6 +8,7 @@
 #include "tools/helptopics.h"
 #include "tools/windowrole.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 namespace
@@ -67,7 +68,10 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
         text->setTextFormat(Qt::PlainText);
         text->setFont(suiteFont(Weight::Bold, topic.family, 9.75));
         // Each paragraph on a line of its own, where the run of blanks between them sends it.
-        text->setText(helpParagraphs(topic.text).join(QLatin1Char('\n')));
+        QStringList paragraphs = helpParagraphs(topic.text);
+        for (QString &paragraph : paragraphs)
+            paragraph = QCoreApplication::translate("HelpTopics", paragraph.toUtf8().constData());
+        text->setText(paragraphs.join(QLatin1Char('\n')));
         text->hide();
     }
 

@@ -6,6 +6,7 @@
 #include "suite/twips.h"
 #include "tools/windowrole.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -30,7 +31,7 @@ NumberPadWindow::NumberPadWindow(QWidget *parent) : QWidget(parent), ui(std::mak
     light.setColor(QPalette::WindowText, QColor(224, 224, 224));
     ui->Label1->setPalette(light);
     ui->Text1->setFont(suiteFont(Weight::Bold));
-    ui->Text1->setAccessibleName(QStringLiteral("Number"));
+    ui->Text1->setAccessibleName(QCoreApplication::translate("Pad", "Number"));
 
     // The small signs get larger faces so that they stand out.
     const QList<QPushButton *> keys = {ui->Command3,  ui->Command4,  ui->Command5, ui->Command6,

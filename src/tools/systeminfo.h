@@ -20,7 +20,9 @@ inline const QString locationKey = QStringLiteral("SharedTools");
 inline const QString locationValue = QStringLiteral("Location");
 inline const QString programFileName = QStringLiteral("hardinfo");
 
-inline const QString unavailableMessage = QStringLiteral("System Information Is Unavailable At This Time");
+// English; the About box shows it in the user's language.
+inline const char *const unavailableMessage =
+    QT_TRANSLATE_NOOP("AboutBox", "System Information Is Unavailable At This Time");
 
 // The program's path by the two steps above, or nothing.
 std::optional<QString> findProgram(const MachineStore &store);

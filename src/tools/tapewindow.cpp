@@ -155,22 +155,21 @@ void TapeWindow::refillChosen()
 void TapeWindow::exportAs(Format format)
 {
     const bool csv = format == Format::Csv;
-    const QString path = QFileDialog::getSaveFileName(
-        this, csv ? QStringLiteral("Export the Tape as CSV") : QStringLiteral("Export the Tape as Text"),
-        csv ? QStringLiteral("tape.csv") : QStringLiteral("tape.txt"),
-        csv ? QStringLiteral("CSV files (*.csv)") : QStringLiteral("Text files (*.txt)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, csv ? tr("Export the Tape as CSV") : tr("Export the Tape as Text"),
+                                     csv ? QStringLiteral("tape.csv") : QStringLiteral("tape.txt"),
+                                     csv ? tr("CSV files (*.csv)") : tr("Text files (*.txt)"));
     if (path.isEmpty())
         return;
     const QString error = exportTo(path, format);
     if (!error.isEmpty())
-        calcwindow::reportFailure(this,
-                                  Failure{{}, QStringLiteral("The tape could not be written: ") + error});
+        calcwindow::reportFailure(this, Failure{{}, tr("The tape could not be written: %1").arg(error)});
 }
 
 void TapeWindow::clearTape()
 {
-    const auto answer = QMessageBox::question(this, calcwindow::messageTitle,
-                                              QStringLiteral("Remove every record from the tape?"));
+    const auto answer =
+        QMessageBox::question(this, calcwindow::messageTitle, tr("Remove every record from the tape?"));
     if (answer == QMessageBox::Yes)
         m_extras.tape().clear();
 }
@@ -206,11 +205,11 @@ void TapeWindow::updateState()
 {
     const int total = m_extras.tape().rowCount();
     const int shown = m_shown->rowCount();
-    const QString records = total == 1 ? QStringLiteral("record") : QStringLiteral("records");
-    QString status = shown == total ? QStringLiteral("%1 %2").arg(total).arg(records)
-                                    : QStringLiteral("%1 of %2 %3").arg(shown).arg(total).arg(records);
+    const QString records = total == 1 ? tr("record") : tr("records");
+    QString status = shown == total ? tr("%1 %2").arg(total).arg(records)
+                                    : tr("%1 of %2 %3").arg(shown).arg(total).arg(records);
     if (!m_extras.switches().tape)
-        status += QStringLiteral("; recording is off");
+        status += tr("; recording is off");
     if (!m_extras.tape().lastError().isEmpty())
         status += QStringLiteral(". ") + m_extras.tape().lastError();
     m_ui->statusLabel->setText(status);

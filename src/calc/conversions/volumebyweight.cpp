@@ -5,6 +5,8 @@
 
 #include "core/numbers/numberrules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <optional>
 
@@ -57,22 +59,26 @@ Computation computeVolumeByWeight(Material material, const QString &weight, cons
     // 1. the weight in pounds
     const std::optional<double> pounds = numbers::readField(volumeByWeightFields, weightField, weight, settings);
     if (!pounds)
-        return result.fail(weightField, QStringLiteral("The weight is too large."));
+        return result.fail(weightField,
+                           QCoreApplication::translate("VolumeByWeight", "The weight is too large."));
 
     // 2. cubic feet, four decimals (every density is a non-zero constant)
     const double cubicFeet = *pounds / density(material);
     if (!std::isfinite(cubicFeet))
-        return result.fail(weightField, QStringLiteral("Cubic Feet is too large for this weight."));
+        return result.fail(weightField, QCoreApplication::translate(
+                                            "VolumeByWeight", "Cubic Feet is too large for this weight."));
     const QString cubicFeetText = numbers::fixedText(cubicFeet, 4, settings);
     result.write(cubicFeetAnswer, cubicFeetText);
 
     // 3. cubic inches from the cubic feet as written, digit grouping and all
     const std::optional<double> cubicFeetShown = numbers::readStrict(cubicFeetText, settings);
     if (!cubicFeetShown) // our own fixed text always reads back; this would mean the rules disagree
-        return result.fail(QString(), QStringLiteral("Cubic Feet could not be read back."));
+        return result.fail(
+            QString(), QCoreApplication::translate("VolumeByWeight", "Cubic Feet could not be read back."));
     const double cubicInches = cubicInchesPerCubicFoot * *cubicFeetShown;
     if (!std::isfinite(cubicInches))
-        return result.fail(weightField, QStringLiteral("Cubic Inches is too large for this weight."));
+        return result.fail(weightField, QCoreApplication::translate(
+                                            "VolumeByWeight", "Cubic Inches is too large for this weight."));
     result.write(cubicInchesAnswer, numbers::plainText(cubicInches, settings));
     return result;
 }

@@ -20,19 +20,23 @@ const AreaTab &tabOf(AreaShape shape)
 {
     using namespace Qt::StringLiterals;
     static const AreaTab tabs[] = {
-        {u"Text1"_s, u"Length"_s, u"Text2"_s, u"Width"_s, u"Text3"_s,
+        {u"Text1"_s, QStringLiteral(QT_TRANSLATE_NOOP("Geometry", "Length")), u"Text2"_s,
+         QStringLiteral(QT_TRANSLATE_NOOP("Geometry", "Width")), u"Text3"_s,
          [](double length, double width) { return length * width; }},
-        {u"Text4"_s, u"Height"_s, u"Text5"_s, u"Base"_s, u"Text6"_s,
+        {u"Text4"_s, QStringLiteral(QT_TRANSLATE_NOOP("Geometry", "Height")), u"Text5"_s,
+         QStringLiteral(QT_TRANSLATE_NOOP("Geometry", "Base")), u"Text6"_s,
          [](double height, double base) { return (height * base) * 0.5; }},
-        {u"Text19"_s, u"Radius"_s, QString(), QString(), u"Text20"_s,
-         [](double r, double) { return (r * r) * circleConstant; }},
+        {u"Text19"_s, QStringLiteral(QT_TRANSLATE_NOOP("Geometry", "Radius")), QString(), QString(),
+         u"Text20"_s, [](double r, double) { return (r * r) * circleConstant; }},
         // the base disc plus the lateral surface
-        {u"Text21"_s, u"Slant"_s, u"Text23"_s, u"Radius"_s, u"Text24"_s,
+        {u"Text21"_s, QStringLiteral(QT_TRANSLATE_NOOP("Geometry", "Slant")), u"Text23"_s,
+         QStringLiteral(QT_TRANSLATE_NOOP("Geometry", "Radius")), u"Text24"_s,
          [](double slant, double r) { return (r * r) * circleConstant + (circleConstant * r) * slant; }},
-        {u"Text11"_s, u"Radius"_s, QString(), QString(), u"Text13"_s,
-         [](double r, double) { return (r * r) * (4 * circleConstant); }},
+        {u"Text11"_s, QStringLiteral(QT_TRANSLATE_NOOP("Geometry", "Radius")), QString(), QString(),
+         u"Text13"_s, [](double r, double) { return (r * r) * (4 * circleConstant); }},
         // the lateral surface plus both end discs
-        {u"Text14"_s, u"Radius"_s, u"Text15"_s, u"Height"_s, u"Text16"_s,
+        {u"Text14"_s, QStringLiteral(QT_TRANSLATE_NOOP("Geometry", "Radius")), u"Text15"_s,
+         QStringLiteral(QT_TRANSLATE_NOOP("Geometry", "Height")), u"Text16"_s,
          [](double r, double h) { return ((2 * circleConstant) * r) * h + (r * r) * (2 * circleConstant); }},
     };
     return tabs[static_cast<int>(shape)];

@@ -6,6 +6,8 @@
 #include "suite/windowcontext.h"
 #include "ui_areawindow.h"
 
+#include <QCoreApplication>
+
 using namespace calcwindow;
 
 namespace
@@ -41,7 +43,7 @@ void makeAnswerBox(QLineEdit *answer)
     answer->setAcceptDrops(false);
     answer->setFont(suiteFont(Weight::Regular));
     useNeutralFrame(answer);
-    answer->setAccessibleName(QStringLiteral("Area"));
+    answer->setAccessibleName(QCoreApplication::translate("Form6", "Area"));
     offerAnswerActions(answer);
 }
 

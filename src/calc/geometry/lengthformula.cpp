@@ -4,6 +4,8 @@
 
 #include "core/numbers/numberrules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <optional>
 
@@ -16,13 +18,16 @@ Computation computeFromLengths(const FieldReadings &fields, const QList<LengthEn
     for (const LengthEntry &entry : entries) {
         const std::optional<double> value = numbers::readField(fields, entry.field, entry.text, settings);
         if (!value)
-            return result.fail(entry.field, entry.caption + QStringLiteral(" is too large."));
+            return result.fail(entry.field, QCoreApplication::translate("Geometry", "%1 is too large.")
+                                                .arg(QCoreApplication::translate(
+                                                    "Geometry", entry.caption.toUtf8().constData())));
         values.append(*value);
     }
     const double value = formula(values);
     if (!std::isfinite(value)) {
         const QString field = entries.isEmpty() ? QString() : entries.first().field;
-        return result.fail(field, QStringLiteral("The answer is too large to compute."));
+        return result.fail(field,
+                           QCoreApplication::translate("Geometry", "The answer is too large to compute."));
     }
     result.write(answer, numbers::plainText(value, settings));
     return result;

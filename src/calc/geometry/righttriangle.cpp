@@ -6,6 +6,8 @@
 
 #include "core/numbers/numberrules.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cmath>
 #include <optional>
@@ -23,9 +25,18 @@ enum Box { Hypotenuse, SideA, SideB, AngleA, AngleB };
 const std::array<QString, 5> fieldNames = {QStringLiteral("Text1"), QStringLiteral("Text2"),
                                            QStringLiteral("Text3"), QStringLiteral("Text4"),
                                            QStringLiteral("Text5")};
-const std::array<QString, 5> measureNames = {QStringLiteral("The hypotenuse"), QStringLiteral("Side a"),
-                                             QStringLiteral("Side b"), QStringLiteral("Angle A"),
-                                             QStringLiteral("Angle B")};
+const std::array<const char *, 5> measureNames = {
+    QT_TRANSLATE_NOOP("RightTriangle", "The hypotenuse"), QT_TRANSLATE_NOOP("RightTriangle", "Side a"),
+    QT_TRANSLATE_NOOP("RightTriangle", "Side b"), QT_TRANSLATE_NOOP("RightTriangle", "Angle A"),
+    QT_TRANSLATE_NOOP("RightTriangle", "Angle B")};
+// The angles' names inside a sentence (lower case in English, not in every language).
+const std::array<const char *, 2> angleNamesInSentence = {QT_TRANSLATE_NOOP("RightTriangle", "angle A"),
+                                                          QT_TRANSLATE_NOOP("RightTriangle", "angle B")};
+
+QString measureName(std::size_t box)
+{
+    return QCoreApplication::translate("RightTriangle", measureNames[box]);
+}
 
 // Thrown by a step that cannot proceed, after it has recorded the failure.
 struct Stopped {
@@ -107,7 +118,8 @@ private:
         const double leg = known(givenLeg);
         const double angle = known(givenAngle) / degreesPerRadian;
         write(Hypotenuse, divide(leg, std::cos(angle), givenAngle,
-                                 measureNames[givenAngle] + QStringLiteral(" must not be a right angle.")));
+                                 QCoreApplication::translate("RightTriangle", "%1 must not be a right angle.")
+                                     .arg(measureName(givenAngle))));
         const double other = write(otherLeg, leg * std::tan(angle));
         write(otherAngle, std::atan(divide(leg, other, shownZeroFault(givenLeg, givenAngle),
                                            shownZero(otherLeg, otherAngle)))
@@ -151,7 +163,7 @@ private:
         const std::optional<double> value =
             numbers::readField(rightTriangleFields, fieldNames[box], m_texts[box], m_settings);
         if (!value)
-            stop(box, measureNames[box] + QStringLiteral(" is too large."));
+            stop(box, QCoreApplication::translate("RightTriangle", "%1 is too large.").arg(measureName(box)));
         return *value;
     }
 
@@ -159,12 +171,15 @@ private:
     double write(Box box, double value)
     {
         if (!std::isfinite(value))
-            stop(m_firstKnown.value_or(box), measureNames[box] + QStringLiteral(" comes out too large."));
+            stop(m_firstKnown.value_or(box),
+                 QCoreApplication::translate("RightTriangle", "%1 comes out too large.")
+                     .arg(measureName(box)));
         const QString text = numbers::fixedText(value, 2, m_settings);
         writeText(box, text);
         const std::optional<double> shown = numbers::readStrict(text, m_settings);
         if (!shown) // our own fixed texts always read back; this would mean the rules disagree
-            stop(box, measureNames[box] + QStringLiteral(" could not be read back."));
+            stop(box, QCoreApplication::translate("RightTriangle", "%1 could not be read back.")
+                          .arg(measureName(box)));
         return *shown;
     }
 
@@ -180,7 +195,9 @@ private:
             stop(fault, message);
         const double quotient = dividend / divisor;
         if (!std::isfinite(quotient))
-            stop(m_firstKnown.value_or(fault), QStringLiteral("These measures give a result too large to show."));
+            stop(m_firstKnown.value_or(fault),
+                 QCoreApplication::translate("RightTriangle",
+                                             "These measures give a result too large to show."));
         return quotient;
     }
 
@@ -203,19 +220,24 @@ private:
         return std::sqrt(rest);
     }
 
-    static QString mustNotBeZero(Box box) { return measureNames[box] + QStringLiteral(" must not be 0."); }
+    static QString mustNotBeZero(Box box)
+    {
+        return QCoreApplication::translate("RightTriangle", "%1 must not be 0.").arg(measureName(box));
+    }
     static QString tooLongMessage(Box leg)
     {
-        return measureNames[leg] + QStringLiteral(" must be shorter than the hypotenuse.");
+        return QCoreApplication::translate("RightTriangle", "%1 must be shorter than the hypotenuse.")
+            .arg(measureName(leg));
     }
     // A computed leg that shows 0 cannot divide: say which, and blame the given side
     // when it is 0, otherwise the given angle.
     QString shownZero(Box leg, Box angle) const
     {
-        QString angleName = measureNames[angle];
-        angleName[0] = angleName[0].toLower();
-        return measureNames[leg] + QStringLiteral(" works out as ") + m_texts[leg] + QStringLiteral(", so ")
-               + angleName + QStringLiteral(" cannot be found.");
+        const QString angleName =
+            QCoreApplication::translate("RightTriangle", angleNamesInSentence[angle == AngleA ? 0 : 1]);
+        //: %1 names a side, %2 is the length it works out as, %3 names an angle.
+        return QCoreApplication::translate("RightTriangle", "%1 works out as %2, so %3 cannot be found.")
+            .arg(measureName(leg), m_texts[leg], angleName);
     }
     Box shownZeroFault(Box givenSide, Box givenAngle) const
     {

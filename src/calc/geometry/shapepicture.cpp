@@ -3,6 +3,7 @@
 // as a surface, and the measures in small italic letters.
 #include "calc/geometry/shapepicture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -29,8 +30,9 @@ void drawRectangle(QPainter &painter, const QRectF &area)
     painter.setBrush(surface);
     painter.setPen(outlinePen());
     painter.drawRect(shape);
-    label(painter, {shape.center().x(), shape.top() - 8}, QStringLiteral("L"));
-    label(painter, {shape.right() + 8, shape.center().y()}, QStringLiteral("W"));
+    // The letters on the shapes' pictures (length, width, height, base, radius, slant height) are translated.
+    label(painter, {shape.center().x(), shape.top() - 8}, QCoreApplication::translate("ShapePicture", "L"));
+    label(painter, {shape.right() + 8, shape.center().y()}, QCoreApplication::translate("ShapePicture", "W"));
 }
 
 void drawTriangle(QPainter &painter, const QRectF &area)
@@ -47,8 +49,9 @@ void drawTriangle(QPainter &painter, const QRectF &area)
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(foot.x(), foot.y() - 5, 5, 5)); // the right angle at the foot
-    label(painter, {apex.x() + 9, shape.center().y()}, QStringLiteral("h"));
-    label(painter, {shape.center().x(), shape.bottom() + 8}, QStringLiteral("b"));
+    label(painter, {apex.x() + 9, shape.center().y()}, QCoreApplication::translate("ShapePicture", "h"));
+    label(painter, {shape.center().x(), shape.bottom() + 8},
+          QCoreApplication::translate("ShapePicture", "b"));
 }
 
 void drawCircle(QPainter &painter, const QRectF &area)
@@ -62,7 +65,8 @@ void drawCircle(QPainter &painter, const QRectF &area)
     painter.drawLine(shape.center(), QPointF(shape.right(), shape.center().y()));
     painter.setBrush(Qt::black);
     painter.drawEllipse(shape.center(), 1.5, 1.5);
-    label(painter, {shape.center().x() + diameter / 4, shape.center().y() - 7}, QStringLiteral("r"));
+    label(painter, {shape.center().x() + diameter / 4, shape.center().y() - 7},
+          QCoreApplication::translate("ShapePicture", "r"));
 }
 
 void drawCone(QPainter &painter, const QRectF &area)
@@ -85,8 +89,10 @@ void drawCone(QPainter &painter, const QRectF &area)
     painter.drawArc(rim, 0, 180 * 16); // the back half of the base
     painter.drawLine(rim.center(), QPointF(rim.right(), rim.center().y()));
     painter.setPen(QPen(Qt::black, 1));
-    label(painter, {(apex.x() + rim.right()) / 2 + 8, (apex.y() + rim.center().y()) / 2}, QStringLiteral("s"));
-    label(painter, {rim.center().x() + rim.width() / 4, rim.center().y() + 5}, QStringLiteral("r"));
+    label(painter, {(apex.x() + rim.right()) / 2 + 8, (apex.y() + rim.center().y()) / 2},
+          QCoreApplication::translate("ShapePicture", "s"));
+    label(painter, {rim.center().x() + rim.width() / 4, rim.center().y() + 5},
+          QCoreApplication::translate("ShapePicture", "r"));
 }
 
 void drawSphere(QPainter &painter, const QRectF &area)
@@ -111,7 +117,8 @@ void drawSphere(QPainter &painter, const QRectF &area)
     painter.drawLine(shape.center(), rimPoint);
     painter.setBrush(Qt::black);
     painter.drawEllipse(shape.center(), 1.5, 1.5);
-    label(painter, (shape.center() + rimPoint) / 2 + QPointF(-3, -7), QStringLiteral("r"));
+    label(painter, (shape.center() + rimPoint) / 2 + QPointF(-3, -7),
+          QCoreApplication::translate("ShapePicture", "r"));
 }
 
 void drawCylinder(QPainter &painter, const QRectF &area)
@@ -138,8 +145,9 @@ void drawCylinder(QPainter &painter, const QRectF &area)
     painter.drawArc(bottom, 0, 180 * 16);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(top.center(), QPointF(top.right(), top.center().y()));
-    label(painter, {top.center().x() + top.width() / 4, top.top() - 6}, QStringLiteral("r"));
-    label(painter, {shape.right() + 9, shape.center().y()}, QStringLiteral("h"));
+    label(painter, {top.center().x() + top.width() / 4, top.top() - 6},
+          QCoreApplication::translate("ShapePicture", "r"));
+    label(painter, {shape.right() + 9, shape.center().y()}, QCoreApplication::translate("ShapePicture", "h"));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "core/numbers/numberrules.h"
 #include "calc/household/householdsteps.h"
 
+#include <QCoreApplication>
+
 using household::readEntry;
 using household::staysFinite;
 
@@ -28,34 +30,40 @@ Computation computeApplianceCost(const ApplianceCostEntries &entries, const Regi
 
     // 1. the power in kilowatts
     const std::optional<double> watts =
-        readEntry(result, applianceCostFields, settings, entries.watts, wattsField, QStringLiteral("Wattage"));
+        readEntry(result, applianceCostFields, settings, entries.watts, wattsField,
+                  QCoreApplication::translate("Household", "Wattage"));
     if (!watts)
         return result;
     const double kilowatts = *watts / 1000;
 
     // 2. the energy charge of a month: kilowatt-hours a month times the charge for one
     const std::optional<double> charge =
-        readEntry(result, applianceCostFields, settings, entries.chargePerKwh, chargeField, QStringLiteral("kwh Energy Charge"));
+        readEntry(result, applianceCostFields, settings, entries.chargePerKwh, chargeField,
+                  QCoreApplication::translate("Household", "kwh Energy Charge"));
     if (!charge)
         return result;
     const std::optional<double> hours =
-        readEntry(result, applianceCostFields, settings, entries.hoursPerMonth, hoursField, QStringLiteral("Hours Used per Month"));
+        readEntry(result, applianceCostFields, settings, entries.hoursPerMonth, hoursField,
+                  QCoreApplication::translate("Household", "Hours Used per Month"));
     if (!hours)
         return result;
     const double energy = *charge * (*hours * kilowatts);
-    if (!staysFinite(result, energy, hoursField, QStringLiteral("The energy charge per month")))
+    if (!staysFinite(result, energy, hoursField,
+                     QCoreApplication::translate("Household", "The energy charge per month")))
         return result;
 
     // 3. the purchase price spread over the appliance's life
     const std::optional<double> price =
-        readEntry(result, applianceCostFields, settings, entries.price, priceField, QStringLiteral("Appliance Cost"));
+        readEntry(result, applianceCostFields, settings, entries.price, priceField,
+                  QCoreApplication::translate("Household", "Appliance Cost"));
     if (!price)
         return result;
     const double pricePerMonth = *price / monthsOfLife;
 
     // 4. both together
     const double costPerMonth = energy + pricePerMonth;
-    if (!staysFinite(result, costPerMonth, priceField, QStringLiteral("Cost per Month")))
+    if (!staysFinite(result, costPerMonth, priceField,
+                     QCoreApplication::translate("Household", "Cost per Month")))
         return result;
     result.write(costPerMonthAnswer, numbers::moneyText(costPerMonth, settings));
     return result;

@@ -6,6 +6,7 @@
 #include "suite/windowcontext.h"
 #include "ui_autocostswindow.h"
 
+#include <QCoreApplication>
 #include <QShortcut>
 
 using namespace calcwindow;
@@ -55,7 +56,7 @@ AutoCostsWindow::AutoCostsWindow(const WindowContext &context, QWidget *parent)
     helpPalette.setColor(QPalette::WindowText, QColor(64, 0, 0));
     help->setPalette(helpPalette);
     help->setCursor(Qt::PointingHandCursor);
-    help->setAccessibleName(QStringLiteral("Years Owned Help"));
+    help->setAccessibleName(QCoreApplication::translate("Form5", "Years Owned Help"));
     // A link: clicked, or Space or Enter once Tab has reached it; F1 anywhere in the window.
     help->setLink(true);
     help->setClickable(true);

@@ -6,6 +6,8 @@
 
 #include "calc/household/householdsteps.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <limits>
 
@@ -59,22 +61,24 @@ DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries, co
 
     // 1. payments and income
     const std::optional<double> payments =
-        readEntry(steps, debtIndicatorFields, settings, entries.payments, paymentsField, QStringLiteral("Monthly Payments"));
+        readEntry(steps, debtIndicatorFields, settings, entries.payments, paymentsField,
+                  QCoreApplication::translate("Household", "Monthly Payments"));
     if (!payments)
         return failed();
     const std::optional<double> income =
-        readEntry(steps, debtIndicatorFields, settings, entries.income, incomeField, QStringLiteral("Monthly Income"));
+        readEntry(steps, debtIndicatorFields, settings, entries.income, incomeField,
+                  QCoreApplication::translate("Household", "Monthly Income"));
     if (!income)
         return failed();
 
     // 2. the payments as a percentage of the income
     if (*income == 0) {
-        steps.fail(incomeField, QStringLiteral("Monthly Income must not be 0."));
+        steps.fail(incomeField, QCoreApplication::translate("Household", "Monthly Income must not be 0."));
         return failed();
     }
     const double ratio = (*payments * 100) / *income;
     if (!staysFinite(steps, ratio, paymentsField,
-                     QStringLiteral("The payments as a percentage of the income")))
+                     QCoreApplication::translate("Household", "The payments as a percentage of the income")))
         return failed();
 
     // 3. every test on its own; the infinite outer bounds make the first and last

@@ -8,6 +8,7 @@
 #include "calc/household/debtindicator.h"
 #include "ui_debtindicatorwindow.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 
 using namespace calcwindow;
@@ -77,7 +78,7 @@ DebtIndicatorWindow::DebtIndicatorWindow(const WindowContext &context, QWidget *
     makeLevelWord(m_ui->Label3, QColor(0, 0, 128));
     makeLevelWord(m_ui->Label4, QColor(255, 128, 0));
     makeLevelWord(m_ui->Label5, QColor(255, 0, 0));
-    m_ui->debtBar->setAccessibleName(QStringLiteral("Debt level"));
+    m_ui->debtBar->setAccessibleName(QCoreApplication::translate("danger", "Debt level"));
     debtbar::makeDebtBar(m_ui->debtBar, segmentCount);
     describeBar();
 
@@ -131,7 +132,8 @@ void DebtIndicatorWindow::describeBar()
         if (!word->isHidden())
             words << word->text();
     }
-    QString description = QStringLiteral("%1 of %2 segments shown").arg(shown).arg(segmentCount);
+    QString description =
+        QCoreApplication::translate("danger", "%1 of %2 segments shown").arg(shown).arg(segmentCount);
     if (!words.isEmpty())
         description += QStringLiteral(": ") + words.join(QStringLiteral(", "));
     m_ui->debtBar->setAccessibleDescription(description + QLatin1Char('.'));

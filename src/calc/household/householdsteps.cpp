@@ -2,6 +2,8 @@
 
 #include "core/numbers/numberrules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace household
@@ -13,7 +15,7 @@ std::optional<double> readEntry(Computation &result, const FieldReadings &fields
 {
     const std::optional<double> value = numbers::readField(fields, field, text, settings);
     if (!value)
-        result.fail(field, caption + QStringLiteral(" is too large."));
+        result.fail(field, QCoreApplication::translate("Household", "%1 is too large.").arg(caption));
     return value;
 }
 
@@ -21,7 +23,7 @@ bool staysFinite(Computation &result, double value, const QString &field, const 
 {
     if (std::isfinite(value))
         return true;
-    result.fail(field, what + QStringLiteral(" is too large."));
+    result.fail(field, QCoreApplication::translate("Household", "%1 is too large.").arg(what));
     return false;
 }
 

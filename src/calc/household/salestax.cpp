@@ -5,6 +5,8 @@
 #include "core/numbers/numberrules.h"
 #include "calc/household/householdsteps.h"
 
+#include <QCoreApplication>
+
 using household::readEntry;
 using household::staysFinite;
 
@@ -25,23 +27,24 @@ Computation computeSalesTax(const SalesTaxEntries &entries, const RegionalSettin
     // 1. the rate as a fraction: multiplied by 0.01, which is not always the same
     // double as a division by 100
     const std::optional<double> ratePercent =
-        readEntry(result, salesTaxFields, settings, entries.rate, rateField, QStringLiteral("% Sales Tax"));
+        readEntry(result, salesTaxFields, settings, entries.rate, rateField,
+                  QCoreApplication::translate("Household", "% Sales Tax"));
     if (!ratePercent)
         return result;
     const double rate = *ratePercent * 0.01;
 
     // 2. the tax
-    const std::optional<double> price =
-        readEntry(result, salesTaxFields, settings, entries.price, priceField, QStringLiteral("Price of Item"));
+    const std::optional<double> price = readEntry(result, salesTaxFields, settings, entries.price, priceField,
+                                                  QCoreApplication::translate("Household", "Price of Item"));
     if (!price)
         return result;
     const double tax = rate * *price;
-    if (!staysFinite(result, tax, priceField, QStringLiteral("Total Tax")))
+    if (!staysFinite(result, tax, priceField, QCoreApplication::translate("Household", "Total Tax")))
         return result;
 
     // 3. the price with the tax
     const double totalCost = tax + *price;
-    if (!staysFinite(result, totalCost, priceField, QStringLiteral("Total Cost")))
+    if (!staysFinite(result, totalCost, priceField, QCoreApplication::translate("Household", "Total Cost")))
         return result;
     result.write(totalCostAnswer, numbers::moneyText(totalCost, settings));
 

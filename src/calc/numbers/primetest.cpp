@@ -2,6 +2,8 @@
 
 #include "core/numbers/numberrules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 std::optional<int> toSixteenBitWhole(double value)
@@ -42,8 +44,11 @@ Computation testPrime(const QString &entry, const RegionalSettings &settings)
         numbers::readField(primeTestFields, QStringLiteral("Text1"), entry, settings);
     const std::optional<int> n = number ? toSixteenBitWhole(*number) : std::nullopt;
     if (!n)
-        return result.fail(QStringLiteral("Text1"), QStringLiteral("Number must be from -32768 to 32767."));
-    result.write(QStringLiteral("Label2"),
-                 isPrime(*n) ? QStringLiteral("prime") : QStringLiteral("not prime"));
+        return result.fail(
+            QStringLiteral("Text1"),
+            QCoreApplication::translate("PrimeNumbers", "Number must be from -32768 to 32767."));
+    result.write(QStringLiteral("Label2"), isPrime(*n)
+                                               ? QCoreApplication::translate("PrimeNumbers", "prime")
+                                               : QCoreApplication::translate("PrimeNumbers", "not prime"));
     return result;
 }

@@ -211,7 +211,7 @@ bool BrowserWindow::eventFilter(QObject *watched, QEvent *event)
 void BrowserWindow::timerFired()
 {
     if (m_busy) {
-        setWindowTitle(QStringLiteral("Working..."));
+        setWindowTitle(tr("Working..."));
         return;
     }
     m_timer->stop();
