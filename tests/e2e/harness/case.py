@@ -49,7 +49,9 @@ class DesktopTest(unittest.TestCase):
         self.start_program()
 
     def _stop_program(self):
-        failed = not getattr(self._outcome, "success", True)
+        result = self._outcome.result
+        failed = any(test is self or getattr(test, "test_case", None) is self
+                     for test, _ in result.failures + result.errors)
         if failed:
             name = self.id().rsplit(".", 1)[-1]
             folder = ARTIFACTS or self.desktop.work
