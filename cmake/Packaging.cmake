@@ -25,10 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quorvi.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded by name, so dpkg-shlibdeps cannot see them: the window system's platform plugin,
 # the sound back end, the fonts that stand in for the suite's faces, and Qt's own catalogs
-# of the translated languages.
+# of the translated languages, and the certificates Exchange's downloads are checked against.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "gstreamer1.0-plugins-good, fonts-liberation, fonts-comic-neue, qt6-translations-l10n")
+  "gstreamer1.0-plugins-good, fonts-liberation, fonts-comic-neue, qt6-translations-l10n, ca-certificates")
 # The program, Exchange and both modules without their symbol tables; a build folder
 # keeps its own unstripped copies for the debugger.
 set(CPACK_STRIP_FILES ON)
