@@ -1,5 +1,6 @@
 #include "shell/childwindow.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 
 namespace
@@ -23,7 +24,25 @@ QWidget *nextTabStop(QWidget *from, bool next, const QWidget *within)
     return nullptr;
 }
 
+// Assistive tools see a panel window as a plain window named by its title.
+QAccessibleInterface *panelWindowAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(PanelWindow::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    auto *panel = static_cast<QWidget *>(object);
+    return new QAccessibleWidget(panel, QAccessible::Window, panel->windowTitle());
+}
+
 } // namespace
+
+PanelWindow::PanelWindow(QWidget *parent, Qt::WindowFlags flags) : ChildWindow(parent, flags)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(panelWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 bool ChildWindow::focusNextPrevChild(bool next)
 {

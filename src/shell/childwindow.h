@@ -16,3 +16,15 @@ public:
 protected:
     bool focusNextPrevChild(bool next) override;
 };
+
+// A panel of the button bar in the frame. A panel stands at the workspace's left edge and
+// may reach below its bottom; Qt's view of a child window for assistive tools then calls
+// it off screen, and screen readers pass it by as not showing although it is in plain
+// sight. A panel window is showing whenever it is visible, and says so.
+class PanelWindow : public ChildWindow
+{
+    Q_OBJECT
+
+public:
+    explicit PanelWindow(QWidget *parent, Qt::WindowFlags flags);
+};

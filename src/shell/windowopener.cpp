@@ -137,7 +137,8 @@ void WindowOpener::placeBesideFrame(QWidget *window) const
 
 QMdiSubWindow *WindowOpener::addChild(QWidget *window, const WindowEntry &entry)
 {
-    auto *child = new ChildWindow(m_workspace, subWindowFlags(entry.kind));
+    auto *child = entry.kind == WindowKind::Panel ? new PanelWindow(m_workspace, subWindowFlags(entry.kind))
+                                                  : new ChildWindow(m_workspace, subWindowFlags(entry.kind));
     // Named after its window but not alike, so that findChild(name) finds the window.
     child->setObjectName(entry.name + QStringLiteral("SubWindow"));
     child->setAttribute(Qt::WA_DeleteOnClose);

@@ -59,8 +59,11 @@ class ScreenReaderTest(case.DesktopTest):
                                             f"the answer {name!r} is editable")
                     for name in example.options:
                         screen.find(window, Role.RADIO_BUTTON, name)
+                    # A button that waits for an answer (Home Loan's Schedule...) is disabled
+                    # until then, and a disabled button offers no action.
                     for button in screen.find_all(window, Role.PUSH_BUTTON, showing=True):
-                        self.assertIn("Press", action_names(button), screen.label(button))
+                        if screen.has_state(button, State.ENABLED):
+                            self.assertIn("Press", action_names(button), screen.label(button))
                     quorvi.close_all(self.app)
                 except Exception:
                     self.restart_program()
@@ -110,6 +113,7 @@ class ScreenReaderTest(case.DesktopTest):
     def test_panel_entries_are_buttons_that_press(self):
         pane = screen.find(self.app, Role.LAYERED_PANE)
         bar = screen.find(pane, None, "ButtonBar", showing=None)
+        self.assertTrue(screen.has_state(bar, State.SHOWING), "the root panel is in front but not 'showing'")
         entries = [node for node in screen.descendants(bar)
                    if node.get_role() in (Role.PUSH_BUTTON, Role.LINK, Role.LABEL)
                    and screen.has_state(node, State.SHOWING)]
@@ -124,7 +128,6 @@ class ScreenReaderTest(case.DesktopTest):
                                 10, "the Home panel to show its Auto Costs entry as a button or link")
         press(entry)
         quorvi.child_window(self.app, "Cost of Driving Your Car")
-        self.assertTrue(screen.has_state(bar, State.SHOWING), "the root panel is shown but not 'showing'")
 
     def test_auto_costs_help_link(self):
         window = self.open(window_for("Auto Costs"))
