@@ -5,6 +5,7 @@
 #include "core/unusedname.h"
 
 #include <QFile>
+#include <QSignalBlocker>
 
 namespace
 {
@@ -23,7 +24,10 @@ Tape::Tape(QObject *parent) : QAbstractListModel(parent) {}
 
 Tape::~Tape()
 {
-    // The session ends with a file of at most maxRecords records.
+    // The session ends with a file of at most maxRecords records. A problem with it goes
+    // to standard error only: the windows that would show it are being taken down, and
+    // the extras that own this tape are half destroyed already.
+    const QSignalBlocker quiet(this);
     if (storing() && m_loaded && (!m_fileCurrent || m_fileLines > maxRecords))
         save();
 }
