@@ -260,10 +260,6 @@
         <translation>ein von Hand gesetzter Kurs fehlt in der Tabelle.</translation>
     </message>
     <message>
-        <source>it is larger than 1 MB.</source>
-        <translation>sie ist größer als 1 MB.</translation>
-    </message>
-    <message>
         <source>it could not be opened (%1).</source>
         <translation>sie ließ sich nicht öffnen (%1).</translation>
     </message>
@@ -279,10 +275,6 @@
         <source>The saved rates in %1 could not be read: %2 %3</source>
         <extracomment>%1 is the file, %2 what is wrong with it, %3 where it went.</extracomment>
         <translation>Die gespeicherten Kurse in %1 ließen sich nicht lesen: %2 %3</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>Der Ordner %1 ließ sich nicht anlegen.</translation>
     </message>
     <message>
         <source>There is no rate for %1. Please import a daily rates file.</source>
@@ -356,14 +348,6 @@
     <message>
         <source>Exchange converts amounts between currencies with the euro foreign exchange reference rates published by the European Central Bank, through the euro for every pair.</source>
         <translation>Der Währungsrechner rechnet Beträge zwischen Währungen mit den Euro-Referenzkursen der Europäischen Zentralbank um, jedes Paar über den Euro.</translation>
-    </message>
-    <message>
-        <source>Exchange never connects to the network. To bring the rates up to date, save the bank&apos;s daily rates file from www.ecb.europa.eu (eurofxref-daily.xml, or eurofxref.csv from eurofxref.zip) and choose “Import rates…”.
-
-The reference rates are for information: banks and card issuers add their own margins.</source>
-        <translation>Der Währungsrechner verbindet sich nie mit dem Netz. Um die Kurse zu aktualisieren, speichern Sie die Tageskursdatei der Bank von www.ecb.europa.eu (eurofxref-daily.xml oder eurofxref.csv aus eurofxref.zip) und wählen „Kurse importieren…“.
-
-Die Referenzkurse dienen der Information: Banken und Kartenanbieter schlagen ihre eigenen Margen auf.</translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -458,12 +442,123 @@ Die Referenzkurse dienen der Information: Banken und Kartenanbieter schlagen ihr
         <translation>der Tag enthält keine Kurse.</translation>
     </message>
     <message>
-        <source>The file is larger than 1 MB; a daily rates file is about 2 kB.</source>
-        <translation>Die Datei ist größer als 1 MB; eine Tageskursdatei hat etwa 2 kB.</translation>
-    </message>
-    <message>
         <source>The file could not be opened: %1</source>
         <translation>Die Datei ließ sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Update rates</source>
+        <translation>Kurse &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Update once a &amp;day when I start Exchange</source>
+        <translation>Beim Start einmal tä&amp;glich aktualisieren</translation>
+    </message>
+    <message>
+        <source>Rate must be between %1 and %2.</source>
+        <translation>Der Kurs muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The rates in use are those of %1, downloaded from %2.</source>
+        <translation>In Gebrauch sind die Kurse vom %1, heruntergeladen von %2.</translation>
+    </message>
+    <message>
+        <source>Exchange connects to the network only when you ask it to: “Update rates” (F5) downloads the bank&apos;s daily rates and its 90-day history from the addresses in Exchange&apos;s settings (the bank&apos;s own, www.ecb.europa.eu, unless changed), and sends nothing anywhere else. “Update once a day when I start Exchange” does the same at the start. A file saved from the bank&apos;s site can also be read with “Import rates…”.
+
+The reference rates are for information: banks and card issuers add their own margins.</source>
+        <translation>Der Währungsrechner verbindet sich nur dann mit dem Netz, wenn Sie es verlangen: „Kurse aktualisieren“ (F5) lädt die Tageskurse der Bank und ihren 90-Tage-Verlauf von den Adressen in den Einstellungen des Währungsrechners (sofern nicht geändert, die der Bank selbst: www.ecb.europa.eu) und sendet nichts anderswohin. „Beim Start einmal täglich aktualisieren“ tut dasselbe beim Start. Eine von der Website der Bank gespeicherte Datei lässt sich auch mit „Importieren…“ lesen.
+
+Die Referenzkurse dienen der Information: Banken und Kartenanbieter schlagen ihre eigenen Margen auf.</translation>
+    </message>
+    <message>
+        <source>The kept history in %1 could not be read: %2</source>
+        <translation>Der gespeicherte Kursverlauf in %1 ließ sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 kB; a 90-day history file is about 60 kB.</source>
+        <translation>Die Datei ist größer als %1 kB; eine 90-Tage-Verlaufsdatei hat etwa 60 kB.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 kB; a daily rates file is about 2 kB.</source>
+        <translation>Die Datei ist größer als %1 kB; eine Tageskursdatei hat etwa 2 kB.</translation>
+    </message>
+    <message>
+        <source>the rate of %1 must be between 0.000001 and 1000000000, not %2.</source>
+        <translation>der Kurs von %1 muss zwischen 0.000001 und 1000000000 liegen, nicht %2.</translation>
+    </message>
+    <message>
+        <source>an element has more attributes than a rates file has.</source>
+        <translation>ein Element hat mehr Attribute, als eine Kursdatei vorsieht.</translation>
+    </message>
+    <message>
+        <source>the day %1 stands inside another day.</source>
+        <translation>der Tag %1 steht innerhalb eines anderen Tages.</translation>
+    </message>
+    <message>
+        <source>the day %1 is given twice.</source>
+        <translation>der Tag %1 ist doppelt angegeben.</translation>
+    </message>
+    <message>
+        <source>No element Cube with a time was found: this is not a rates history file.</source>
+        <translation>Kein Element Cube mit Zeit gefunden: Dies ist keine Kursverlaufsdatei.</translation>
+    </message>
+    <message>
+        <source>the rate of %1 is not between 0.000001 and 1000000000.</source>
+        <translation>der Kurs von %1 liegt nicht zwischen 0.000001 und 1000000000.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 kB.</source>
+        <translation>sie ist größer als %1 kB.</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommandLine</name>
+    <message>
+        <source>Exchange: converts amounts between currencies with the euro foreign exchange reference rates of the European Central Bank.
+
+Where the rates come from: Exchange ships the rates of one day and keeps the rates you import, download or set by hand. It connects to the network only when you ask it to update: with &quot;Update rates&quot; (F5) in the window, with --update-rates, or once a day at the start if you switched that on in the window. It then downloads the bank&apos;s daily rates file and its 90-day history file from the addresses of the settings ([Rates] DailyUrl and HistoryUrl in ~/.config/Quorvi/Exchange.conf; the bank&apos;s own addresses by default), using the system&apos;s proxy settings, and sends nothing anywhere else. Addresses must be https://; plain http:// is allowed only on this computer (127.0.0.1, localhost).</source>
+        <extracomment>The help text of &quot;Exchange --help&quot;.</extracomment>
+        <translation>Exchange: rechnet Beträge zwischen Währungen mit den Euro-Referenzkursen der Europäischen Zentralbank um.
+
+Woher die Kurse kommen: Exchange bringt die Kurse eines Tages mit und behält die Kurse, die Sie importieren, herunterladen oder von Hand setzen. Es verbindet sich nur dann mit dem Netz, wenn Sie eine Aktualisierung verlangen: mit „Kurse aktualisieren“ (F5) im Fenster, mit --update-rates oder einmal täglich beim Start, wenn Sie das im Fenster eingeschaltet haben. Dann lädt es die Tageskursdatei der Bank und ihre 90-Tage-Verlaufsdatei von den Adressen der Einstellungen ([Rates] DailyUrl und HistoryUrl in ~/.config/Quorvi/Exchange.conf; ohne Änderung die Adressen der Bank selbst) über die Proxy-Einstellungen des Systems und sendet nichts anderswohin. Adressen müssen mit https:// beginnen; einfaches http:// ist nur auf diesem Computer erlaubt (127.0.0.1, localhost).</translation>
+    </message>
+    <message>
+        <source>Downloads the day&apos;s rates and the 90-day history without a window, keeps them, prints the date of the rates now in use and exits with 0. On any failure prints the reason, keeps the rates as they were and exits with 1.</source>
+        <translation>Lädt ohne Fenster die Tageskurse und den 90-Tage-Verlauf herunter, behält sie, gibt das Datum der nun verwendeten Kurse aus und endet mit 0. Bei jedem Fehler gibt es den Grund aus, lässt die Kurse, wie sie waren, und endet mit 1.</translation>
+    </message>
+    <message>
+        <source>With --update-rates: the daily rates from &lt;url&gt; instead of the settings&apos; address. Alone (without --history-url) it updates the daily rates only.</source>
+        <translation>Mit --update-rates: die Tageskurse von &lt;url&gt; statt von der Adresse der Einstellungen. Allein (ohne --history-url) aktualisiert es nur die Tageskurse.</translation>
+    </message>
+    <message>
+        <source>url</source>
+        <extracomment>The value&apos;s name in &quot;--rates-url &lt;url&gt;&quot;.</extracomment>
+        <translation>url</translation>
+    </message>
+    <message>
+        <source>With --update-rates: the 90-day history from &lt;url&gt; instead of the settings&apos; address.</source>
+        <translation>Mit --update-rates: den 90-Tage-Verlauf von &lt;url&gt; statt von der Adresse der Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Exchange: --%1 and --%2 go with --%3.
+</source>
+        <translation>Exchange: --%1 und --%2 gehören zu --%3.
+</translation>
+    </message>
+    <message>
+        <source>Exchange: the rates were not updated. %1</source>
+        <translation>Exchange: Die Kurse wurden nicht aktualisiert. %1</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>Der Kursverlauf konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The rates could not be saved: %1</source>
+        <translation>Die Kurse konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -512,12 +607,164 @@ Die Referenzkurse dienen der Information: Banken und Kartenanbieter schlagen ihr
         <source>About Exchange</source>
         <translation>Über den Währungsrechner</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Fortschritt der Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <extracomment>%1 is &quot;the daily rates&quot; or &quot;the 90-day history&quot;.</extracomment>
+        <translation>Lade %1 herunter…</translation>
+    </message>
+    <message>
+        <source>No history of the rates yet. “Update rates” (F5) downloads the last 90 days; “Import rates…” also reads the bank&apos;s 90-day file (eurofxref-hist-90d.xml).</source>
+        <translation>Noch kein Kursverlauf vorhanden. „Kurse aktualisieren“ (F5) lädt die letzten 90 Tage; „Importieren…“ liest auch die 90-Tage-Datei der Bank (eurofxref-hist-90d.xml).</translation>
+    </message>
+    <message>
+        <source>The history is shown, but could not be saved for the next start:</source>
+        <translation>Der Kursverlauf wird angezeigt, ließ sich aber nicht für den nächsten Start speichern:</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; the rates in use are unchanged.</source>
+        <translation>Die Aktualisierung wurde abgebrochen; die Kurse in Gebrauch bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>The downloaded rates are in use</source>
+        <translation>Die heruntergeladenen Kurse sind in Gebrauch</translation>
+    </message>
+    <message>
+        <source>Updated at %1: rates of %2.</source>
+        <extracomment>%1 is the time of the update, %2 the date of the downloaded rates.</extracomment>
+        <translation>Aktualisiert um %1: Kurse vom %2.</translation>
+    </message>
+    <message>
+        <source>The rates could not be updated at the start. %1</source>
+        <translation>Die Kurse ließen sich beim Start nicht aktualisieren. %1</translation>
+    </message>
+    <message>
+        <source>The last update failed; the rates in use are unchanged.</source>
+        <translation>Die letzte Aktualisierung ist fehlgeschlagen; die Kurse in Gebrauch bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>The rates were not updated.</source>
+        <translation>Die Kurse wurden nicht aktualisiert.</translation>
+    </message>
+</context>
+<context>
+    <name>RateChart</name>
+    <message>
+        <source>Rate history</source>
+        <translation>Kursverlauf</translation>
+    </message>
+    <message>
+        <source>%1 → %2, %3 days</source>
+        <translation>%1 → %2, %3 Tage</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <translation>Hoch %1</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <translation>Tief %1</translation>
+    </message>
 </context>
 <context>
     <name>RateEditDialog</name>
     <message>
         <source>Currency</source>
         <translation>Währung</translation>
+    </message>
+</context>
+<context>
+    <name>RateHistory</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A pair of currency codes: &quot;EUR to USD&quot;.</extracomment>
+        <translation>%1 zu %2</translation>
+    </message>
+    <message>
+        <source>%1: no day of the history holds both currencies.</source>
+        <translation>%1: Kein Tag des Verlaufs enthält beide Währungen.</translation>
+    </message>
+    <message>
+        <source>%1: one day, %2, at %3.</source>
+        <translation>%1: ein Tag, %2, bei %3.</translation>
+    </message>
+    <message>
+        <source>stayed level</source>
+        <extracomment>Fills %5 of &quot;%1, %2 days from %3 to %4: %5, from %6 to %7.&quot; (the rate&apos;s trend).</extracomment>
+        <translation>gleich geblieben</translation>
+    </message>
+    <message>
+        <source>rose %1</source>
+        <translation>um %1 gestiegen</translation>
+    </message>
+    <message>
+        <source>fell %1</source>
+        <translation>um %1 gefallen</translation>
+    </message>
+    <message>
+        <source>%1, %2 days from %3 to %4: %5, from %6 to %7.</source>
+        <extracomment>%1 the pair, %2 the number of days, %3 and %4 the first and last date, %5 the trend, %6 and %7 the first and last rate.</extracomment>
+        <translation>%1, %2 Tage vom %3 bis %4: %5, von %6 auf %7.</translation>
+    </message>
+    <message>
+        <source> High %1 on %2; low %3 on %4.</source>
+        <translation> Hoch %1 am %2; Tief %3 am %4.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesDownload</name>
+    <message>
+        <source>The server answered %1%2.</source>
+        <extracomment>%1 is the status code, %2 the server&apos;s reason phrase or nothing.</extracomment>
+        <translation>Der Server antwortete %1%2.</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found: the computer is offline, or the address is wrong.</source>
+        <translation>Der Server %1 wurde nicht gefunden: Der Computer ist offline, oder die Adresse ist falsch.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>Der Server %1 hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: %2</source>
+        <translation>Die sichere Verbindung zu %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>This is not a web address.</source>
+        <translation>Dies ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>Exchange downloads only from https:// addresses (plain http:// only from this computer, such as 127.0.0.1).</source>
+        <translation>Der Währungsrechner lädt nur von https://-Adressen herunter (einfaches http:// nur von diesem Computer, etwa 127.0.0.1).</translation>
+    </message>
+    <message>
+        <source>No complete answer within %1 seconds.</source>
+        <translation>Keine vollständige Antwort innerhalb von %1 Sekunden.</translation>
+    </message>
+    <message>
+        <source>the daily rates</source>
+        <extracomment>Fills %1 of &quot;Downloading %1…&quot;.</extracomment>
+        <translation>die Tageskurse</translation>
+    </message>
+    <message>
+        <source>the 90-day history</source>
+        <translation>den 90-Tage-Verlauf</translation>
+    </message>
+    <message>
+        <source>The server sent the download on to %1; Exchange follows a redirect only to an https:// address.</source>
+        <translation>Der Server leitete den Download an %1 weiter; der Währungsrechner folgt einer Weiterleitung nur zu einer https://-Adresse.</translation>
+    </message>
+    <message>
+        <source>The rates there are of %1, older than those in use (%2).</source>
+        <translation>Die Kurse dort sind vom %1, älter als die in Gebrauch (%2).</translation>
     </message>
 </context>
 <context>

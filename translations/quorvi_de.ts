@@ -41,10 +41,6 @@
         <translation>Zinssatz</translation>
     </message>
     <message>
-        <source>8.0</source>
-        <translation>8.0</translation>
-    </message>
-    <message>
         <source>Principle</source>
         <translation>Darlehensbetrag</translation>
     </message>
@@ -75,6 +71,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Schedule...</source>
+        <translation>Tilgungsplan...</translation>
     </message>
 </context>
 <context>
@@ -1514,6 +1514,79 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
 </context>
 <context>
+    <name>PaymentSchedule</name>
+    <message>
+        <source>A schedule needs more than 0 Payments per Year.</source>
+        <translation>Ein Tilgungsplan braucht mehr als 0 Raten pro Jahr.</translation>
+    </message>
+    <message>
+        <source>A schedule needs at least 1 payment.</source>
+        <translation>Ein Tilgungsplan braucht mindestens 1 Rate.</translation>
+    </message>
+    <message>
+        <source>A schedule lists at most 100,000 payments.</source>
+        <translation>Ein Tilgungsplan umfasst höchstens 100.000 Raten.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 % interest, %3 payments, %4 a year</source>
+        <extracomment>Loan amount, annual interest rate, number of payments, payments per year.</extracomment>
+        <translation>%1 zu %2 % Zinsen, %3 Raten, %4 pro Jahr</translation>
+    </message>
+    <message>
+        <source>The last payment, No. %1, is %2 and brings the balance to exactly %3.</source>
+        <translation>Die letzte Rate, Nr. %1, beträgt %2 und bringt die Restschuld auf genau %3.</translation>
+    </message>
+    <message>
+        <source>The last payment, No. %1, is adjusted to %2 instead of %3, so that the balance ends at exactly %4.</source>
+        <translation>Die letzte Rate, Nr. %1, ist auf %2 statt %3 angepasst, damit die Restschuld genau bei %4 endet.</translation>
+    </message>
+    <message>
+        <source>Whole loan: %1 payments, %2 paid, %3 interest, %4 principal</source>
+        <translation>Ganzes Darlehen: %1 Raten, %2 gezahlt, %3 Zinsen, %4 Tilgung</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>Column heading: the number of the payment.</extracomment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Gezahlt</translation>
+    </message>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Totals per Year</source>
+        <translation>Summen pro Jahr</translation>
+    </message>
+</context>
+<context>
     <name>PrimeNumbers</name>
     <message>
         <source>Number must be from -32768 to 32767.</source>
@@ -1529,12 +1602,26 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
 </context>
 <context>
-    <name>ReadingNote</name>
+    <name>Printout</name>
     <message>
-        <source>%1: Compute will stop here</source>
-        <extracomment>The tip of an entry&apos;s read marker; %1 says why the entry cannot be read.</extracomment>
-        <translation>%1: Die Berechnung hält hier an</translation>
+        <source>Printing is not available: %1</source>
+        <translation>Drucken ist nicht verfügbar: %1</translation>
     </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written: %1</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
     <message>
         <source>not a number</source>
         <translation>keine Zahl</translation>
@@ -1547,6 +1634,16 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
         <source>%1 will be read as %2</source>
         <extracomment>The tip of an entry&apos;s read marker: %1 is what the user typed, %2 the number read from it.</extracomment>
         <translation>%1 wird als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>the conversion</source>
+        <extracomment>Fills %2 of &quot;%1: %2 will stop here&quot; in a window without a compute button.</extracomment>
+        <translation>die Umrechnung</translation>
+    </message>
+    <message>
+        <source>%1: %2 will stop here</source>
+        <extracomment>The tip of an entry&apos;s read marker; %1 says why the entry cannot be read, %2 is the caption of the window&apos;s button that computes (&quot;Calculate&quot;, &quot;Convert&quot;).</extracomment>
+        <translation>%1: %2 hält hier an</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1708,59 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
         <source>%1 works out as %2, so %3 cannot be found.</source>
         <extracomment>%1 names a side, %2 is the length it works out as, %3 names an angle.</extracomment>
         <translation>%1 ergibt %2, daher lässt sich %3 nicht bestimmen.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 ließ sich nicht anlegen.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChart</name>
+    <message>
+        <source>Chart of the balance and the interest paid</source>
+        <translation>Diagramm der Restschuld und der gezahlten Zinsen</translation>
+    </message>
+    <message>
+        <source>Over %1 year the balance falls from %2 to %3 while the interest paid grows to %4.</source>
+        <translation>In %1 Jahr sinkt die Restschuld von %2 auf %3, während die gezahlten Zinsen auf %4 steigen.</translation>
+    </message>
+    <message>
+        <source>Over %1 years the balance falls from %2 to %3 while the interest paid grows to %4.</source>
+        <translation>In %1 Jahren sinkt die Restschuld von %2 auf %3, während die gezahlten Zinsen auf %4 steigen.</translation>
+    </message>
+    <message>
+        <source> The interest paid passes the balance in year %1.</source>
+        <translation> Im Jahr %1 übersteigen die gezahlten Zinsen die Restschuld.</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Interest paid</source>
+        <translation>Gezahlte Zinsen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Export the Schedule as CSV</source>
+        <translation>Tilgungsplan als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The schedule could not be written: %1</source>
+        <translation>Der Tilgungsplan konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1850,42 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
         <source>The tape could not be kept: %1</source>
         <translation>Das Protokoll konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>Print layout</source>
+        <translation>Drucklayout</translation>
+    </message>
+    <message>
+        <source>A page per calculation</source>
+        <translation>Eine Seite pro Berechnung</translation>
+    </message>
+    <message>
+        <source>Compact list</source>
+        <translation>Kompakte Liste</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Reopen my windows next time</source>
+        <translation>Meine Fenster beim nächsten Start wieder öffnen</translation>
+    </message>
+    <message>
+        <source>The kept tape could not be read (%1) nor set aside.</source>
+        <translation>Das gespeicherte Protokoll konnte weder gelesen (%1) noch beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>1 record of the kept tape could not be read and was left out.</source>
+        <translation>1 Eintrag des gespeicherten Protokolls konnte nicht gelesen werden und wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 records of the kept tape could not be read and were left out.</source>
+        <translation>%1 Einträge des gespeicherten Protokolls konnten nicht gelesen werden und wurden ausgelassen.</translation>
+    </message>
 </context>
 <context>
     <name>TapeAccess</name>
@@ -1713,6 +1899,21 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     </message>
 </context>
 <context>
+    <name>TapePrintout</name>
+    <message>
+        <source>Entry</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Abgebrochen: %1</translation>
+    </message>
+</context>
+<context>
     <name>TapeRecord</name>
     <message>
         <source>Stopped: %1</source>
@@ -1721,10 +1922,6 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
 </context>
 <context>
     <name>TapeStore</name>
-    <message>
-        <source>cannot make the folder %1</source>
-        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
-    </message>
     <message>
         <source>not a tape of this program</source>
         <translation>kein Protokoll dieses Programms</translation>
@@ -2067,6 +2264,37 @@ Darlehen, Mehrwertsteuer, Auto- und Gerätekosten, Flächen, Umrechnungen und me
     <message>
         <source>Clear</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmSchedule</name>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Totals per Year</source>
+        <translation>Summen pro Jahr</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
     </message>
     <message>
         <source>Close</source>

@@ -1,5 +1,6 @@
 #include "core/savefile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -95,8 +96,8 @@ QString write(const QString &path, const QByteArray &contents)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
-               QStringLiteral(" could not be created.");
+        return QCoreApplication::translate("SaveFile", "The folder %1 could not be created.")
+            .arg(QDir::toNativeSeparators(folder));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -37,7 +37,9 @@ bool ExchangeCommandLine::asksForNoWindow(int argc, char *argv[])
 ExchangeCommandLine ExchangeCommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    //: The help text of "Exchange --help".
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "ExchangeCommandLine",
         "Exchange: converts amounts between currencies with the euro foreign exchange reference rates "
         "of the European Central Bank.\n\n"
         "Where the rates come from: Exchange ships the rates of one day and keeps the rates you "
@@ -51,25 +53,33 @@ ExchangeCommandLine ExchangeCommandLine::parse(const QStringList &arguments)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption update(
-        updateName, QStringLiteral("Downloads the day's rates and the 90-day history without a window, keeps "
-                                   "them, prints the date of the rates now in use and exits with 0. On any "
-                                   "failure prints the reason, keeps the rates as they were and exits with 1."));
+        updateName, QCoreApplication::translate(
+                        "ExchangeCommandLine",
+                        "Downloads the day's rates and the 90-day history without a window, keeps "
+                        "them, prints the date of the rates now in use and exits with 0. On any "
+                        "failure prints the reason, keeps the rates as they were and exits with 1."));
     const QCommandLineOption ratesUrl(
         ratesUrlName,
-        QStringLiteral("With --update-rates: the daily rates from <url> instead of the settings' address. "
-                       "Alone (without --history-url) it updates the daily rates only."),
-        QStringLiteral("url"));
+        QCoreApplication::translate(
+            "ExchangeCommandLine",
+            "With --update-rates: the daily rates from <url> instead of the settings' address. "
+            "Alone (without --history-url) it updates the daily rates only."),
+        //: The value's name in "--rates-url <url>".
+        QCoreApplication::translate("ExchangeCommandLine", "url"));
     const QCommandLineOption historyUrl(
         historyUrlName,
-        QStringLiteral("With --update-rates: the 90-day history from <url> instead of the settings' address."),
-        QStringLiteral("url"));
+        QCoreApplication::translate(
+            "ExchangeCommandLine",
+            "With --update-rates: the 90-day history from <url> instead of the settings' address."),
+        QCoreApplication::translate("ExchangeCommandLine", "url"));
     parser.addOptions({update, ratesUrl, historyUrl});
     parser.process(arguments);
 
     ExchangeCommandLine result;
     result.updateRates = parser.isSet(update);
     if (!result.updateRates && (parser.isSet(ratesUrl) || parser.isSet(historyUrl))) {
-        std::fputs(qPrintable(QStringLiteral("Exchange: --%1 and --%2 go with --%3.\n")
+        std::fputs(qPrintable(QCoreApplication::translate("ExchangeCommandLine",
+                                                          "Exchange: --%1 and --%2 go with --%3.\n")
                                   .arg(ratesUrlName, historyUrlName, updateName)),
                    stderr);
         std::exit(2);
@@ -87,7 +97,9 @@ int updateFromCommandLine(const ExchangeCommandLine &commandLine, const QString 
     QTextStream out(stdout);
     QTextStream err(stderr);
     auto failWith = [&err](const QString &message) {
-        err << QStringLiteral("Exchange: the rates were not updated. ") << message << Qt::endl;
+        err << QCoreApplication::translate("ExchangeCommandLine", "Exchange: the rates were not updated. %1")
+                   .arg(message)
+            << Qt::endl;
         return 1;
     };
 
@@ -119,13 +131,17 @@ int updateFromCommandLine(const ExchangeCommandLine &commandLine, const QString 
             if (const QString problem = HistoryStore(HistoryStore::besideRates(ratesFilePath))
                                             .save(rates.historyFile);
                 !problem.isEmpty()) {
-                status = failWith(QStringLiteral("The history could not be saved: ") + problem);
+                status = failWith(
+                    QCoreApplication::translate("ExchangeCommandLine", "The history could not be saved: %1")
+                        .arg(problem));
                 loop.quit();
                 return;
             }
         }
         if (const QString problem = store.save(rates.table); !problem.isEmpty()) {
-            status = failWith(QStringLiteral("The rates could not be saved: ") + problem);
+            status = failWith(
+                QCoreApplication::translate("ExchangeCommandLine", "The rates could not be saved: %1")
+                    .arg(problem));
             loop.quit();
             return;
         }

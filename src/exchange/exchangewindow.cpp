@@ -101,7 +101,8 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
             updatesettings::setUpdatesDaily(*m_settingsFile, on);
     });
     connect(&m_download, &RatesDownload::stageChanged, this, [this](const QString &what) {
-        showAnswer(m_ui->lblUpdateStatus, QStringLiteral("Downloading ") + what + QStringLiteral("\u2026"));
+        //: %1 is "the daily rates" or "the 90-day history".
+        showAnswer(m_ui->lblUpdateStatus, tr("Downloading %1\u2026").arg(what));
     });
     connect(&m_download, &RatesDownload::progress, this, [this](qint64 received, qint64 total) {
         // An unknown total shows a busy bar.
@@ -211,7 +212,7 @@ void ExchangeWindow::importFile(const QString &path)
             RateTable newest = days->last();
             newest.origin = QFileInfo(path).fileName();
             setHistory(std::move(*days), contents);
-            useRates(std::move(newest), QStringLiteral("The imported rates are in use"));
+            useRates(std::move(newest), tr("The imported rates are in use"));
             return;
         }
     }
@@ -260,9 +261,9 @@ void ExchangeWindow::showHistory()
     if (m_history.isEmpty()) {
         m_ui->chtHistory->showText(
             (m_historyProblem.isEmpty() ? QString() : m_historyProblem + QStringLiteral("\n\n")) +
-            QStringLiteral("No history of the rates yet. \u201CUpdate rates\u201D (F5) downloads the last 90 "
-                           "days; \u201CImport rates\u2026\u201D also reads the bank's 90-day file "
-                           "(eurofxref-hist-90d.xml)."));
+            tr("No history of the rates yet. \u201CUpdate rates\u201D (F5) downloads the last 90 "
+               "days; \u201CImport rates\u2026\u201D also reads the bank's 90-day file "
+               "(eurofxref-hist-90d.xml)."));
         return;
     }
     ratehistory::Series series =
@@ -281,8 +282,8 @@ void ExchangeWindow::setHistory(ratesfile::History days, const QByteArray &file)
     showHistory();
     if (const QString problem = m_historyStore.save(file); !problem.isEmpty())
         showMessage(QStringLiteral("storeMessage"),
-                    QStringLiteral("The history is shown, but could not be saved for the next start:\n\n") +
-                        problem);
+                    tr("The history is shown, but could not be saved for the next start:") +
+                        QStringLiteral("\n\n") + problem);
 }
 
 void ExchangeWindow::updateRates()
@@ -308,8 +309,7 @@ void ExchangeWindow::cancelUpdate()
         return;
     m_download.cancel();
     showUpdateRunning(false);
-    showAnswer(m_ui->lblUpdateStatus,
-               QStringLiteral("The update was cancelled; the rates in use are unchanged."));
+    showAnswer(m_ui->lblUpdateStatus, tr("The update was cancelled; the rates in use are unchanged."));
 }
 
 void ExchangeWindow::showUpdateRunning(bool running)
@@ -333,25 +333,25 @@ void ExchangeWindow::useDownloaded(const DownloadedRates &rates)
     // The history first, so that the chart is there when the new pair is shown.
     if (rates.history)
         setHistory(*rates.history, rates.historyFile);
-    useRates(rates.table, QStringLiteral("The downloaded rates are in use"));
-    showAnswer(m_ui->lblUpdateStatus, QStringLiteral("Updated at ") +
-                                          m_locale.toString(QTime::currentTime(), QLocale::ShortFormat) +
-                                          QStringLiteral(": rates of ") +
-                                          m_locale.toString(m_table.date, QLocale::LongFormat) +
-                                          QLatin1Char('.'));
+    useRates(rates.table, tr("The downloaded rates are in use"));
+    //: %1 is the time of the update, %2 the date of the downloaded rates.
+    showAnswer(m_ui->lblUpdateStatus, tr("Updated at %1: rates of %2.")
+                                          .arg(m_locale.toString(QTime::currentTime(), QLocale::ShortFormat),
+                                               m_locale.toString(m_table.date, QLocale::LongFormat)));
 }
 
 void ExchangeWindow::updateFailed(const QString &message)
 {
     showUpdateRunning(false);
     if (m_updateReport == UpdateReport::Quiet) {
-        showAnswer(m_ui->lblUpdateStatus, QStringLiteral("The rates could not be updated at the start. ") + message);
+        showAnswer(m_ui->lblUpdateStatus, tr("The rates could not be updated at the start. %1").arg(message));
         m_ui->lblUpdateStatus->setToolTip(message);
         return;
     }
-    showAnswer(m_ui->lblUpdateStatus, QStringLiteral("The last update failed; the rates in use are unchanged."));
-    showMessage(QStringLiteral("updateMessage"), QStringLiteral("The rates were not updated.\n\n") + message +
-                                                     QStringLiteral("\n\nThe rates in use are unchanged."));
+    showAnswer(m_ui->lblUpdateStatus, tr("The last update failed; the rates in use are unchanged."));
+    showMessage(QStringLiteral("updateMessage"), tr("The rates were not updated.") + QStringLiteral("\n\n") +
+                                                     message + QStringLiteral("\n\n") +
+                                                     tr("The rates in use are unchanged."));
 }
 
 void ExchangeWindow::showAbout()

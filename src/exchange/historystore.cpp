@@ -4,6 +4,7 @@
 
 #include "core/savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +24,8 @@ HistoryStore::Loaded HistoryStore::load() const
     if (auto *days = std::get_if<ratesfile::History>(&reading))
         return {std::move(*days), {}};
     return {{},
-            QStringLiteral("The kept history in ") + QDir::toNativeSeparators(m_filePath) +
-                QStringLiteral(" could not be read: ") + std::get<ratesfile::Problem>(reading).message};
+            QCoreApplication::translate("Exchange", "The kept history in %1 could not be read: %2")
+                .arg(QDir::toNativeSeparators(m_filePath), std::get<ratesfile::Problem>(reading).message)};
 }
 
 QString HistoryStore::save(const QByteArray &contents) const

@@ -39,6 +39,8 @@ int main(int argc, char *argv[])
 {
     if (ExchangeCommandLine::asksForNoWindow(argc, argv)) {
         QCoreApplication app(argc, argv);
+        const Translations translations({QStringLiteral("quorvi"), QStringLiteral("exchange")},
+                                        QLocale::system().uiLanguages());
         nameTheProgram();
         const ExchangeCommandLine commandLine = ExchangeCommandLine::parse(QCoreApplication::arguments());
         QNetworkProxyFactory::setUseSystemConfiguration(true);

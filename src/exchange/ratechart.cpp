@@ -16,7 +16,7 @@ constexpr qreal markRadius = 2.5;
 RateChart::RateChart(QWidget *parent) : QWidget(parent)
 {
     setFont(calcwindow::suiteFont(calcwindow::Weight::Regular));
-    setAccessibleName(QStringLiteral("Rate history"));
+    setAccessibleName(tr("Rate history"));
     setFocusPolicy(Qt::TabFocus); // so that a screen reader can reach the description
 }
 
@@ -30,10 +30,10 @@ void RateChart::setSeries(ratehistory::Series series, const RegionalSettings &se
             return ratehistory::valueText(point.value, settings) + QStringLiteral("  ") +
                    locale.toString(point.date, QLocale::ShortFormat);
         };
-        m_pair = m_series.from + QStringLiteral(" \u2192 ") + m_series.to +
-                 QStringLiteral(", %1 days").arg(m_series.points.size());
-        m_high = QStringLiteral("high ") + ratehistory::valueText(m_series.high().value, settings);
-        m_low = QStringLiteral("low ") + ratehistory::valueText(m_series.low().value, settings);
+        m_pair = tr("%1 \u2192 %2, %3 days")
+                     .arg(m_series.from, m_series.to, QString::number(m_series.points.size()));
+        m_high = tr("high %1").arg(ratehistory::valueText(m_series.high().value, settings));
+        m_low = tr("low %1").arg(ratehistory::valueText(m_series.low().value, settings));
         m_first = labelled(m_series.first());
         m_last = labelled(m_series.last());
     }

@@ -2,6 +2,8 @@
 
 #include "core/numbers/numberrules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,31 +44,38 @@ QString valueText(double value, const RegionalSettings &settings)
 
 QString describe(const Series &series, const QLocale &locale, const RegionalSettings &settings)
 {
-    const QString pair = series.from + QStringLiteral(" to ") + series.to;
+    //: A pair of currency codes: "EUR to USD".
+    const QString pair = QCoreApplication::translate("RateHistory", "%1 to %2").arg(series.from, series.to);
     if (series.points.isEmpty())
-        return pair + QStringLiteral(": no day of the history holds both currencies.");
+        return QCoreApplication::translate("RateHistory", "%1: no day of the history holds both currencies.")
+            .arg(pair);
     auto date = [&locale](const QDate &day) { return locale.toString(day, QLocale::LongFormat); };
     auto value = [&settings](double number) { return valueText(number, settings); };
     const Point first = series.first();
     const Point last = series.last();
     if (series.points.size() == 1)
-        return pair + QStringLiteral(": one day, ") + date(first.date) + QStringLiteral(", at ") +
-               value(first.value) + QLatin1Char('.');
+        return QCoreApplication::translate("RateHistory", "%1: one day, %2, at %3.")
+            .arg(pair, date(first.date), value(first.value));
 
     // A change that rounds to 0.0% is no trend a reader could see in the line.
     const double change = (last.value - first.value) / first.value * 100;
     const QString percent = numbers::fixedText(std::fabs(change), 1, settings) + QLatin1Char('%');
     QString trend;
     if (std::fabs(change) < 0.05)
-        trend = QStringLiteral("stayed level");
+        //: Fills %5 of "%1, %2 days from %3 to %4: %5, from %6 to %7." (the rate's trend).
+        trend = QCoreApplication::translate("RateHistory", "stayed level");
     else
-        trend = (change > 0 ? QStringLiteral("rose ") : QStringLiteral("fell ")) + percent;
-    return pair + QStringLiteral(", %1 days from ").arg(series.points.size()) + date(first.date) +
-           QStringLiteral(" to ") + date(last.date) + QStringLiteral(": ") + trend + QStringLiteral(", from ") +
-           value(first.value) + QStringLiteral(" to ") + value(last.value) + QStringLiteral(". High ") +
-           value(series.high().value) + QStringLiteral(" on ") + date(series.high().date) +
-           QStringLiteral("; low ") + value(series.low().value) + QStringLiteral(" on ") +
-           date(series.low().date) + QLatin1Char('.');
+        trend = (change > 0 ? QCoreApplication::translate("RateHistory", "rose %1")
+                            : QCoreApplication::translate("RateHistory", "fell %1"))
+                    .arg(percent);
+    //: %1 the pair, %2 the number of days, %3 and %4 the first and last date, %5 the trend,
+    //: %6 and %7 the first and last rate.
+    return QCoreApplication::translate("RateHistory", "%1, %2 days from %3 to %4: %5, from %6 to %7.")
+               .arg(pair, QString::number(series.points.size()), date(first.date), date(last.date), trend,
+                    value(first.value), value(last.value)) +
+           QCoreApplication::translate("RateHistory", " High %1 on %2; low %3 on %4.")
+               .arg(value(series.high().value), date(series.high().date), value(series.low().value),
+                    date(series.low().date));
 }
 
 } // namespace ratehistory

@@ -4,6 +4,7 @@
 // exactly one of succeeded() and failed() is reported, once.
 #include "exchange/ratesdownload.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -28,9 +29,11 @@ bool isThisComputer(const QString &host)
 
 QString sizeProblem(bool history)
 {
-    return QStringLiteral("The file is larger than %1 kB; ").arg(ratesfile::maximumSize / 1024) +
-           (history ? QStringLiteral("a 90-day history file is about 60 kB.")
-                    : QStringLiteral("a daily rates file is about 2 kB."));
+    return (history ? QCoreApplication::translate(
+                          "Exchange", "The file is larger than %1 kB; a 90-day history file is about 60 kB.")
+                    : QCoreApplication::translate(
+                          "Exchange", "The file is larger than %1 kB; a daily rates file is about 2 kB."))
+        .arg(ratesfile::maximumSize / 1024);
 }
 
 // The reason a finished reply failed, in plain words, or empty when it did not.
@@ -39,22 +42,26 @@ QString replyProblem(QNetworkReply *reply)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return QStringLiteral("The server answered %1").arg(status.toInt()) +
-               (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) + QLatin1Char('.');
+        //: %1 is the status code, %2 the server's reason phrase or nothing.
+        return QCoreApplication::translate("RatesDownload", "The server answered %1%2.")
+            .arg(QString::number(status.toInt()), reason.isEmpty() ? QString() : QLatin1Char(' ') + reason);
     }
     const QString host = reply->url().host();
     switch (reply->error()) {
     case QNetworkReply::NoError:
         return {};
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("The server ") + host +
-               QStringLiteral(" was not found: the computer is offline, or the address is wrong.");
+        return QCoreApplication::translate(
+                   "RatesDownload",
+                   "The server %1 was not found: the computer is offline, or the address is wrong.")
+            .arg(host);
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("The server ") + host + QStringLiteral(" refused the connection.");
+        return QCoreApplication::translate("RatesDownload", "The server %1 refused the connection.")
+            .arg(host);
     case QNetworkReply::SslHandshakeFailedError:
     case QNetworkReply::InsecureRedirectError:
-        return QStringLiteral("The secure connection to ") + host + QStringLiteral(" failed: ") +
-               reply->errorString();
+        return QCoreApplication::translate("RatesDownload", "The secure connection to %1 failed: %2")
+            .arg(host, reply->errorString());
     default:
         return reply->errorString();
     }
@@ -65,13 +72,14 @@ QString replyProblem(QNetworkReply *reply)
 QString addressProblem(const QUrl &url)
 {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("This is not a web address.");
+        return QCoreApplication::translate("RatesDownload", "This is not a web address.");
     if (url.scheme() == u"https")
         return {};
     if (url.scheme() == u"http" && isThisComputer(url.host()))
         return {};
-    return QStringLiteral("Exchange downloads only from https:// addresses (plain http:// only from "
-                          "this computer, such as 127.0.0.1).");
+    return QCoreApplication::translate("RatesDownload",
+                                       "Exchange downloads only from https:// addresses (plain http:// only "
+                                       "from this computer, such as 127.0.0.1).");
 }
 
 RatesDownload::RatesDownload(QNetworkAccessManager *network, QObject *parent)
@@ -79,7 +87,7 @@ RatesDownload::RatesDownload(QNetworkAccessManager *network, QObject *parent)
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("No complete answer within %1 seconds.")
+        fail(tr("No complete answer within %1 seconds.")
                  .arg(QString::number(double(m_timeout.count()) / 1000.0)));
     });
 }
@@ -118,8 +126,8 @@ QString RatesDownload::fileName() const
 
 void RatesDownload::get(const QUrl &url)
 {
-    emit stageChanged(m_stage == Stage::Daily ? QStringLiteral("the daily rates")
-                                              : QStringLiteral("the 90-day history"));
+    //: Fills %1 of "Downloading %1…".
+    emit stageChanged(m_stage == Stage::Daily ? tr("the daily rates") : tr("the 90-day history"));
     m_addressProblem = addressProblem(url);
     if (!m_addressProblem.isEmpty()) {
         // Reported from the event loop, as every other outcome is, unless cancelled first.
@@ -147,8 +155,9 @@ void RatesDownload::get(const QUrl &url)
 void RatesDownload::onRedirected(const QUrl &target)
 {
     if (target.scheme() != u"https") {
-        fail(QStringLiteral("The server sent the download on to ") + target.toDisplayString() +
-             QStringLiteral("; Exchange follows a redirect only to an https:// address."));
+        fail(tr("The server sent the download on to %1; Exchange follows a redirect only to an https:// "
+                "address.")
+                 .arg(target.toDisplayString()));
         return;
     }
     emit m_reply->redirectAllowed();
@@ -179,7 +188,7 @@ void RatesDownload::onFinished()
     m_reply.clear();
     reply->deleteLater();
     if (contents.trimmed().isEmpty()) {
-        fail(QStringLiteral("The file is empty."));
+        fail(QCoreApplication::translate("Exchange", "The file is empty."));
         return;
     }
     if (m_stage == Stage::Daily)
@@ -198,9 +207,8 @@ void RatesDownload::readDaily(const QByteArray &contents)
     m_result.table = std::get<RateTable>(std::move(reading));
     m_result.table.origin = m_sources.daily.toDisplayString();
     if (m_inUse.isValid() && m_result.table.date < m_inUse) {
-        fail(QStringLiteral("The rates there are of ") + m_result.table.date.toString(Qt::ISODate) +
-             QStringLiteral(", older than those in use (") + m_inUse.toString(Qt::ISODate) +
-             QStringLiteral(")."));
+        fail(tr("The rates there are of %1, older than those in use (%2).")
+                 .arg(m_result.table.date.toString(Qt::ISODate), m_inUse.toString(Qt::ISODate)));
         return;
     }
     if (m_sources.history.isEmpty()) {

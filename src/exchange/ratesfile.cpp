@@ -154,7 +154,8 @@ qint64 lineOfCrowdedTag(QByteArrayView contents)
 
 QString tooLarge()
 {
-    return QStringLiteral("The file is larger than %1 kB; a daily rates file is about 2 kB.")
+    return QCoreApplication::translate("Exchange",
+                                       "The file is larger than %1 kB; a daily rates file is about 2 kB.")
         .arg(maximumSize / 1024);
 }
 
@@ -217,7 +218,8 @@ Reading readCsv(const QString &text)
 Reading readXml(const QByteArray &contents)
 {
     if (const qint64 line = lineOfCrowdedTag(contents))
-        return at(lineName(line), QStringLiteral("an element has more attributes than a rates file has."));
+        return at(lineName(line), QCoreApplication::translate(
+                                      "Exchange", "an element has more attributes than a rates file has."));
     QXmlStreamReader xml(contents);
     RateTable table;
     bool rootSeen = false;
@@ -336,7 +338,8 @@ namespace
 
 QString historyTooLarge()
 {
-    return QStringLiteral("The file is larger than %1 kB; a 90-day history file is about 60 kB.")
+    return QCoreApplication::translate("Exchange",
+                                       "The file is larger than %1 kB; a 90-day history file is about 60 kB.")
         .arg(maximumSize / 1024);
 }
 
@@ -347,7 +350,8 @@ HistoryReading readHistory(const QByteArray &contents)
     if (contents.size() > maximumSize)
         return Problem{historyTooLarge()};
     if (const qint64 line = lineOfCrowdedTag(contents))
-        return at(lineName(line), QStringLiteral("an element has more attributes than a rates file has."));
+        return at(lineName(line), QCoreApplication::translate(
+                                      "Exchange", "an element has more attributes than a rates file has."));
     QXmlStreamReader xml(contents);
     History days;
     bool rootSeen = false;
@@ -358,17 +362,20 @@ HistoryReading readHistory(const QByteArray &contents)
     // A day ends with its Cube; one without rates is as wrong as in a daily file.
     auto dayProblem = [&]() -> std::optional<Problem> {
         if (days.last().rates.isEmpty())
-            return at(lineName(dayLine) + QStringLiteral(", element Cube"),
-                      QStringLiteral("the day holds no rates."));
+            return at(QCoreApplication::translate("Exchange", "%1, element %2")
+                          .arg(lineName(dayLine), QStringLiteral("Cube")),
+                      QCoreApplication::translate("Exchange", "the day holds no rates."));
         return std::nullopt;
     };
 
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        const QString where = lineName(xml.lineNumber()) + QStringLiteral(", element ") + xml.qualifiedName();
+        const QString where = QCoreApplication::translate("Exchange", "%1, element %2")
+                                  .arg(lineName(xml.lineNumber()), xml.qualifiedName());
         if (token == QXmlStreamReader::DTD)
             return at(lineName(xml.lineNumber()),
-                      QStringLiteral("a document type declaration has no place in a rates file."));
+                      QCoreApplication::translate(
+                          "Exchange", "a document type declaration has no place in a rates file."));
         if (token == QXmlStreamReader::EndElement) {
             if (depth == dayDepth) {
                 dayDepth = 0;
@@ -384,7 +391,8 @@ HistoryReading readHistory(const QByteArray &contents)
         if (!rootSeen) {
             rootSeen = true;
             if (xml.name() != u"Envelope")
-                return at(where, QStringLiteral("a rates file begins with gesmes:Envelope."));
+                return at(where, QCoreApplication::translate("Exchange",
+                                                             "a rates file begins with gesmes:Envelope."));
             continue;
         }
         if (xml.name() != u"Cube")
@@ -394,17 +402,19 @@ HistoryReading readHistory(const QByteArray &contents)
         if (attributes.hasAttribute(QLatin1StringView("time"))) {
             const QString time = attributes.value(QLatin1StringView("time")).trimmed().toString();
             if (dayDepth != 0)
-                return at(where, QStringLiteral("the day ") + quoted(time) +
-                                     QStringLiteral(" stands inside another day."));
+                return at(where,
+                          QCoreApplication::translate("Exchange", "the day %1 stands inside another day.")
+                              .arg(quoted(time)));
             RateTable day;
             day.date = isoDate(time);
             if (!day.date.isValid())
-                return at(where,
-                          QStringLiteral("the time ") + quoted(time) + QStringLiteral(" is not a date."));
+                return at(
+                    where,
+                    QCoreApplication::translate("Exchange", "the time %1 is not a date.").arg(quoted(time)));
             for (const RateTable &earlier : std::as_const(days)) {
                 if (earlier.date == day.date)
-                    return at(where, QStringLiteral("the day ") + quoted(time) +
-                                         QStringLiteral(" is given twice."));
+                    return at(where, QCoreApplication::translate("Exchange", "the day %1 is given twice.")
+                                         .arg(quoted(time)));
             }
             days.append(day);
             dayDepth = depth;
@@ -412,19 +422,22 @@ HistoryReading readHistory(const QByteArray &contents)
         } else if (attributes.hasAttribute(QLatin1StringView("currency"))) {
             const QString code = attributes.value(QLatin1StringView("currency")).trimmed().toString();
             if (dayDepth == 0)
-                return at(where, QStringLiteral("the rate of ") + quoted(code) +
-                                     QStringLiteral(" stands outside a Cube with a time."));
+                return at(where, QCoreApplication::translate(
+                                     "Exchange", "the rate of %1 stands outside a Cube with a time.")
+                                     .arg(quoted(code)));
             const QString rate = attributes.value(QLatin1StringView("rate")).trimmed().toString();
             if (const QString problem = addRate(days.last(), code, rate); !problem.isEmpty())
                 return at(where, problem);
         }
     }
     if (xml.hasError())
-        return Problem{lineName(xml.lineNumber()) + QStringLiteral(", column %1: ").arg(xml.columnNumber()) +
-                       xml.errorString()};
+        return Problem{QCoreApplication::translate("Exchange", "%1, column %2: %3")
+                           .arg(lineName(xml.lineNumber()))
+                           .arg(xml.columnNumber())
+                           .arg(xml.errorString())};
     if (days.isEmpty())
-        return Problem{
-            QStringLiteral("No element Cube with a time was found: this is not a rates history file.")};
+        return Problem{QCoreApplication::translate(
+            "Exchange", "No element Cube with a time was found: this is not a rates history file.")};
     std::sort(days.begin(), days.end(),
               [](const RateTable &a, const RateTable &b) { return a.date < b.date; });
     return days;
@@ -437,12 +450,13 @@ HistoryReading readHistoryFile(const QString &path, QByteArray *contents)
     if (file.size() > maximumSize)
         return Problem{tooLarge};
     if (!file.open(QIODevice::ReadOnly))
-        return Problem{QStringLiteral("The file could not be opened: ") + file.errorString()};
+        return Problem{QCoreApplication::translate("Exchange", "The file could not be opened: %1")
+                           .arg(file.errorString())};
     const QByteArray read = file.read(maximumSize + 1);
     if (read.size() > maximumSize)
         return Problem{tooLarge};
     if (read.trimmed().isEmpty())
-        return Problem{QStringLiteral("The file is empty.")};
+        return Problem{QCoreApplication::translate("Exchange", "The file is empty.")};
     if (contents)
         *contents = read;
     return readHistory(read);

@@ -39,7 +39,8 @@ QString computationOf(const QLineEdit *entry)
         if (button->property(computeButtonProperty).toBool())
             return button->text().remove(QLatin1Char('&'));
     }
-    return QStringLiteral("the conversion");
+    //: Fills %2 of "%1: %2 will stop here" in a window without a compute button.
+    return QCoreApplication::translate("ReadingNote", "the conversion");
 }
 
 // A small amber dot: it says "look here" without the alarm of a warning sign.

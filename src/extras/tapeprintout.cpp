@@ -1,5 +1,7 @@
 #include "extras/tapeprintout.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -19,10 +21,14 @@ QString recordHtml(const TapeRecord &record, tapeprintout::Layout layout)
     text = text.arg(record.title.toHtmlEscaped());
     text += QStringLiteral("<p>%1</p>").arg(taperecord::timeText(record.time));
     text += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">") +
-            fieldRows(record.entries, QStringLiteral("Entry")) +
-            fieldRows(record.answers, QStringLiteral("Answer")) + QStringLiteral("</table>");
+            fieldRows(record.entries, QCoreApplication::translate("TapePrintout", "Entry")) +
+            fieldRows(record.answers, QCoreApplication::translate("TapePrintout", "Answer")) +
+            QStringLiteral("</table>");
     if (!record.failure.isEmpty())
-        text += QStringLiteral("<p>Stopped: %1</p>").arg(record.failure.toHtmlEscaped());
+        text += QStringLiteral("<p>%1</p>")
+                    .arg(QCoreApplication::translate("TapePrintout", "Stopped: %1")
+                             .arg(record.failure)
+                             .toHtmlEscaped());
     return text;
 }
 

@@ -67,7 +67,9 @@ void print(QTextDocument &document, const QString &title, QWidget *parent)
         reinterpret_cast<decltype(&quorvi_print_preview)>(module.resolve("quorvi_print_preview"));
     if (!preview) {
         calcwindow::reportFailure(
-            parent, Failure{{}, QStringLiteral("Printing is not available: ") + module.errorString()});
+            parent, Failure{{},
+                            QCoreApplication::translate("Printout", "Printing is not available: %1")
+                                .arg(module.errorString())});
         return;
     }
     const bool letter = paperFor(RegionalSettings::effectiveLocale(QLocale::system())) == QPageSize::Letter;
@@ -78,14 +80,17 @@ void print(QTextDocument &document, const QString &title, QWidget *parent)
 QString saveAsPdfWithDialog(QTextDocument &document, const QString &title, const QString &fileName,
                             QWidget *parent)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), fileName,
-                                                      QStringLiteral("PDF files (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Printout", "Save as PDF"), fileName,
+                                     QCoreApplication::translate("Printout", "PDF files (*.pdf)"));
     if (path.isEmpty())
         return {};
     const QString error = savePdf(document, path, title);
     if (!error.isEmpty()) {
-        calcwindow::reportFailure(parent,
-                                  Failure{{}, QStringLiteral("The PDF could not be written: ") + error});
+        calcwindow::reportFailure(
+            parent,
+            Failure{{},
+                    QCoreApplication::translate("Printout", "The PDF could not be written: %1").arg(error)});
         return {};
     }
     return path;

@@ -5,6 +5,7 @@
 
 #include "core/numbers/numberrules.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace
@@ -78,11 +79,15 @@ std::optional<Failure> problem(const LoanTerms &terms)
     const QString paymentsField = QStringLiteral("txtMonth");
     const QString yearsField = QStringLiteral("txtYear");
     if (!(terms.paymentsPerYear > 0))
-        return Failure{paymentsField, QStringLiteral("A schedule needs more than 0 Payments per Year.")};
+        return Failure{paymentsField,
+                       QCoreApplication::translate("PaymentSchedule",
+                                                   "A schedule needs more than 0 Payments per Year.")};
     if (!(terms.paymentCount >= 1))
-        return Failure{yearsField, QStringLiteral("A schedule needs at least 1 payment.")};
+        return Failure{yearsField, QCoreApplication::translate("PaymentSchedule",
+                                                               "A schedule needs at least 1 payment.")};
     if (terms.paymentCount > largestPaymentCount)
-        return Failure{yearsField, QStringLiteral("A schedule lists at most 100,000 payments.")};
+        return Failure{yearsField, QCoreApplication::translate("PaymentSchedule",
+                                                               "A schedule lists at most 100,000 payments.")};
     return std::nullopt;
 }
 
@@ -135,7 +140,8 @@ LoanSchedule compute(const LoanTerms &terms)
 
 QString summary(const LoanTerms &terms, const RegionalSettings &settings)
 {
-    return QStringLiteral("%1 at %2 % interest, %3 payments, %4 a year")
+    //: Loan amount, annual interest rate, number of payments, payments per year.
+    return QCoreApplication::translate("PaymentSchedule", "%1 at %2 % interest, %3 payments, %4 a year")
         .arg(numbers::currencyText(terms.principal, settings),
              numbers::plainText(terms.annualRatePercent, settings),
              numbers::plainText(terms.paymentCount, settings),
@@ -149,10 +155,12 @@ QString lastPaymentNote(const LoanSchedule &schedule, const RegionalSettings &se
     const SchedulePayment &last = schedule.payments.last();
     const QString zero = numbers::currencyText(0.0, settings);
     if (last.payment == schedule.levelPayment)
-        return QStringLiteral("The last payment, No. %1, is %2 and brings the balance to exactly %3.")
+        return QCoreApplication::translate(
+                   "PaymentSchedule", "The last payment, No. %1, is %2 and brings the balance to exactly %3.")
             .arg(QString::number(last.number), numbers::currencyText(last.payment, settings), zero);
-    return QStringLiteral("The last payment, No. %1, is adjusted to %2 instead of %3, so that the balance "
-                          "ends at exactly %4.")
+    return QCoreApplication::translate(
+               "PaymentSchedule", "The last payment, No. %1, is adjusted to %2 instead of %3, so that the "
+                                  "balance ends at exactly %4.")
         .arg(QString::number(last.number), numbers::currencyText(last.payment, settings),
              numbers::currencyText(schedule.levelPayment, settings), zero);
 }
@@ -160,7 +168,8 @@ QString lastPaymentNote(const LoanSchedule &schedule, const RegionalSettings &se
 QString wholeLoanText(const LoanSchedule &schedule, const RegionalSettings &settings)
 {
     const ScheduleTotals &whole = schedule.whole;
-    return QStringLiteral("Whole loan: %1 payments, %2 paid, %3 interest, %4 principal")
+    return QCoreApplication::translate("PaymentSchedule",
+                                       "Whole loan: %1 payments, %2 paid, %3 interest, %4 principal")
         .arg(QString::number(whole.payments), numbers::currencyText(whole.paid, settings),
              numbers::currencyText(whole.interest, settings),
              numbers::currencyText(whole.principal, settings));

@@ -34,7 +34,7 @@ Series seriesOf(const LoanSchedule &schedule, double principal)
 ScheduleChart::ScheduleChart(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("chartSchedule"));
-    setAccessibleName(QStringLiteral("Chart of the balance and the interest paid"));
+    setAccessibleName(tr("Chart of the balance and the interest paid"));
     setMinimumSize(120, 100);
 }
 
@@ -68,14 +68,16 @@ QString ScheduleChart::description(const LoanSchedule &schedule, double principa
     const Series series = seriesOf(schedule, principal);
     const auto money = [&](double amount) { return numbers::currencyText(amount, settings); };
     const qsizetype years = schedule.years.size();
-    QString text =
-        QStringLiteral("Over %1 %2 the balance falls from %3 to %4 while the interest paid grows to %5.")
-            .arg(QString::number(years), years == 1 ? QStringLiteral("year") : QStringLiteral("years"),
-                 money(series.balance.first()), money(series.balance.last()), money(series.interest.last()));
+    QString text = (years == 1 ? tr("Over %1 year the balance falls from %2 to %3 while the interest paid "
+                                    "grows to %4.")
+                               : tr("Over %1 years the balance falls from %2 to %3 while the interest paid "
+                                    "grows to %4."))
+                       .arg(QString::number(years), money(series.balance.first()),
+                            money(series.balance.last()), money(series.interest.last()));
     for (qsizetype year = 1; year < series.balance.size(); ++year) {
         if (series.interest.at(year) >= series.balance.at(year) &&
             series.interest.at(year - 1) < series.balance.at(year - 1)) {
-            text += QStringLiteral(" The interest paid passes the balance in year %1.").arg(year);
+            text += tr(" The interest paid passes the balance in year %1.").arg(year);
             break;
         }
     }
@@ -128,7 +130,7 @@ void ScheduleChart::draw(QPainter &painter, const QRect &area) const
                      Qt::AlignRight | Qt::AlignVCenter, highText);
     painter.drawText(QRect(area.left(), plot.bottom() - lineHeight / 2, left - area.left() - 4, lineHeight),
                      Qt::AlignRight | Qt::AlignVCenter, lowText);
-    const QString lastYear = QStringLiteral("Year %1").arg(years);
+    const QString lastYear = tr("Year %1").arg(years);
     painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), lineHeight), Qt::AlignLeft,
                      QStringLiteral("0"));
     painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), lineHeight), Qt::AlignRight,
@@ -146,8 +148,8 @@ void ScheduleChart::draw(QPainter &painter, const QRect &area) const
 
     // The legend, above the plot.
     int x = plot.left();
-    const std::pair<QString, QColor> legend[] = {{QStringLiteral("Balance"), balanceColour},
-                                                 {QStringLiteral("Interest paid"), interestColour}};
+    const std::pair<QString, QColor> legend[] = {{tr("Balance"), balanceColour},
+                                                 {tr("Interest paid"), interestColour}};
     for (const auto &[caption, colour] : legend) {
         const int y = area.top() + lineHeight / 2 + 2;
         painter.setPen(QPen(colour, 2));

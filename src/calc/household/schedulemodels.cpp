@@ -2,6 +2,8 @@
 
 #include "core/numbers/numberrules.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -53,10 +55,13 @@ QVariant SchedulePaymentsModel::headerData(int section, Qt::Orientation orientat
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QString titles[] = {QStringLiteral("No."), QStringLiteral("Payment"),
-                                     QStringLiteral("Interest"), QStringLiteral("Principal"),
-                                     QStringLiteral("Balance")};
-    return section >= 0 && section < 5 ? titles[section] : QString();
+    static const char *const titles[] = {
+        //: Column heading: the number of the payment.
+        QT_TRANSLATE_NOOP("PaymentSchedule", "No."), QT_TRANSLATE_NOOP("PaymentSchedule", "Payment"),
+        QT_TRANSLATE_NOOP("PaymentSchedule", "Interest"), QT_TRANSLATE_NOOP("PaymentSchedule", "Principal"),
+        QT_TRANSLATE_NOOP("PaymentSchedule", "Balance")};
+    return section >= 0 && section < 5 ? QCoreApplication::translate("PaymentSchedule", titles[section])
+                                       : QString();
 }
 
 ScheduleYearsModel::ScheduleYearsModel(const RegionalSettings &settings, QObject *parent)
@@ -110,8 +115,10 @@ QVariant ScheduleYearsModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QString titles[] = {QStringLiteral("Year"),      QStringLiteral("Payments"),
-                                     QStringLiteral("Paid"),      QStringLiteral("Interest"),
-                                     QStringLiteral("Principal"), QStringLiteral("Balance")};
-    return section >= 0 && section < 6 ? titles[section] : QString();
+    static const char *const titles[] = {
+        QT_TRANSLATE_NOOP("PaymentSchedule", "Year"),      QT_TRANSLATE_NOOP("PaymentSchedule", "Payments"),
+        QT_TRANSLATE_NOOP("PaymentSchedule", "Paid"),      QT_TRANSLATE_NOOP("PaymentSchedule", "Interest"),
+        QT_TRANSLATE_NOOP("PaymentSchedule", "Principal"), QT_TRANSLATE_NOOP("PaymentSchedule", "Balance")};
+    return section >= 0 && section < 6 ? QCoreApplication::translate("PaymentSchedule", titles[section])
+                                       : QString();
 }

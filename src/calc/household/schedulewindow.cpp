@@ -120,15 +120,13 @@ QString ScheduleWindow::savePdf(const QString &path) const
 
 void ScheduleWindow::exportCsvWithDialog()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export the Schedule as CSV"),
-                                     QStringLiteral("schedule.csv"), QStringLiteral("CSV files (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export the Schedule as CSV"), QStringLiteral("schedule.csv"), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     const QString error = exportCsv(path);
     if (!error.isEmpty())
-        calcwindow::reportFailure(this,
-                                  Failure{{}, QStringLiteral("The schedule could not be written: ") + error});
+        calcwindow::reportFailure(this, Failure{{}, tr("The schedule could not be written: %1").arg(error)});
 }
 
 void ScheduleWindow::printSchedule()
