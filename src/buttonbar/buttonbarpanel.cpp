@@ -7,8 +7,8 @@
 
 #include "buttonbar/handcursor.h"
 #include "buttonbar/panellabel.h"
-#include "suite/twips.h"
 #include "suite/framecommands.h"
+#include "suite/twips.h"
 #include "suite/windowcontext.h"
 
 namespace

@@ -7,24 +7,21 @@
 // What a calculator's compute step produces: the texts to write, in order, and,
 // when a step could not proceed, why. Windows apply the writes and then report
 // the failure, so answers written before the failing step stay shown.
-struct Write
-{
+struct Write {
     QString target; // objectName of the answer label or entry field
     QString text;
 
     friend bool operator==(const Write &, const Write &) = default;
 };
 
-struct Failure
-{
+struct Failure {
     QString field;   // objectName of the entry at fault, or empty when none is
     QString message; // plain words for the user, e.g. "Interest is not a number."
 
     friend bool operator==(const Failure &, const Failure &) = default;
 };
 
-struct Computation
-{
+struct Computation {
     QList<Write> writes;
     std::optional<Failure> failure;
 

@@ -2,10 +2,10 @@
 
 #include "ui_equationswindow.h"
 
+#include "engines/evalfunc.h"
 #include "extras/answeractions.h"
 #include "extras/taperecording.h"
 #include "suite/answeraccessibility.h"
-#include "engines/evalfunc.h"
 
 #include <QCoreApplication>
 #include <QIcon>

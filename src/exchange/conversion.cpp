@@ -68,7 +68,8 @@ Computation convert(const Entries &entries, const RateTable &table, const Region
         result.write(resultAnswer, QString());
         return result;
     }
-    const std::optional<double> amount = numbers::readField(amountFields, amountField, entries.amount, settings);
+    const std::optional<double> amount =
+        numbers::readField(amountFields, amountField, entries.amount, settings);
     if (!amount || !std::isfinite(*amount)) {
         result.write(resultAnswer, QString());
         return result.fail(amountField, QCoreApplication::translate("Exchange", "Amount is not a number."));

@@ -128,8 +128,8 @@ int updateFromCommandLine(const ExchangeCommandLine &commandLine, const QString 
     QObject::connect(&download, &RatesDownload::succeeded, &loop, [&](const DownloadedRates &rates) {
         // The history first: if keeping it fails, the rates in use are still untouched.
         if (rates.history) {
-            if (const QString problem = HistoryStore(HistoryStore::besideRates(ratesFilePath))
-                                            .save(rates.historyFile);
+            if (const QString problem =
+                    HistoryStore(HistoryStore::besideRates(ratesFilePath)).save(rates.historyFile);
                 !problem.isEmpty()) {
                 status = failWith(
                     QCoreApplication::translate("ExchangeCommandLine", "The history could not be saved: %1")

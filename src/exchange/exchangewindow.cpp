@@ -8,8 +8,8 @@
 
 #include "exchange/conversion.h"
 #include "exchange/currencies.h"
-#include "exchange/ratehistory.h"
 #include "exchange/rateeditdialog.h"
+#include "exchange/ratehistory.h"
 #include "exchange/ratesfile.h"
 #include "exchange/shippedrates.h"
 #include "exchange/updatesettings.h"
@@ -114,7 +114,8 @@ ExchangeWindow::ExchangeWindow(ExchangeSetup setup, QWidget *parent)
 
     // The update at the start runs once the window is up, and only when switched on.
     if (m_settingsFile && updatesettings::dailyUpdateDue(*m_settingsFile, QDate::currentDate()))
-        QMetaObject::invokeMethod(this, [this] { startUpdate(UpdateReport::Quiet); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { startUpdate(UpdateReport::Quiet); }, Qt::QueuedConnection);
     connect(m_ui->cmdSwap, &QPushButton::clicked, this, &ExchangeWindow::swapCurrencies);
     connect(m_ui->cmdImport, &QPushButton::clicked, this, &ExchangeWindow::chooseFileToImport);
     connect(m_ui->cmdEditRate, &QPushButton::clicked, this, &ExchangeWindow::editRate);

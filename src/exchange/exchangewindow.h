@@ -1,11 +1,11 @@
 #pragma once
 
-#include "suite/calculatorwindow.h"
 #include "core/numbers/regionalsettings.h"
 #include "exchange/historystore.h"
 #include "exchange/ratesdownload.h"
 #include "exchange/ratestore.h"
 #include "exchange/ratetable.h"
+#include "suite/calculatorwindow.h"
 
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -22,8 +22,8 @@ class QSettings;
 // and the standard data location; tests pass their own.
 struct ExchangeSetup {
     RegionalSettings settings;
-    QLocale locale;        // dates
-    QString ratesFilePath; // where the user's rates are kept, the history beside them
+    QLocale locale;                // dates
+    QString ratesFilePath;         // where the user's rates are kept, the history beside them
     QString settingsFilePath = {}; // Exchange's settings (INI); empty: none are kept
 };
 

@@ -64,8 +64,8 @@ int main(int argc, char *argv[])
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
 
     const QLocale locale = RegionalSettings::effectiveLocale(QLocale::system());
-    ExchangeWindow window({RegionalSettings::fromLocale(locale), locale, RateStore::defaultFilePath(),
-                           settingsFilePath()});
+    ExchangeWindow window(
+        {RegionalSettings::fromLocale(locale), locale, RateStore::defaultFilePath(), settingsFilePath()});
     window.setWindowIcon(icon); // over the suite's icon that every calculator window gets
     window.show();
     StartupProbe::attachIfRequested(window.windowHandle());

@@ -71,16 +71,16 @@ void RateChart::paintEvent(QPaintEvent *)
     painter.drawText(inner, Qt::AlignHCenter | Qt::AlignBottom, m_low);
     painter.drawText(inner, Qt::AlignRight | Qt::AlignBottom, m_last);
 
-    const QRectF plot = QRectF(inner).adjusted(markRadius, lineHeight + markRadius, -markRadius,
-                                              -lineHeight - markRadius);
+    const QRectF plot =
+        QRectF(inner).adjusted(markRadius, lineHeight + markRadius, -markRadius, -lineHeight - markRadius);
     const double high = m_series.high().value;
     const double low = m_series.low().value;
     const qsizetype count = m_series.points.size();
     // Days are spaced evenly (the bank publishes on working days only); a level line
     // sits in the middle.
     auto at = [&](qsizetype index) {
-        const double x = count > 1 ? plot.left() + plot.width() * double(index) / double(count - 1)
-                                   : plot.center().x();
+        const double x =
+            count > 1 ? plot.left() + plot.width() * double(index) / double(count - 1) : plot.center().x();
         const double share = high > low ? (m_series.points.at(index).value - low) / (high - low) : 0.5;
         return QPointF(x, plot.bottom() - share * plot.height());
     };

@@ -27,6 +27,6 @@ protected:
 
 private:
     ratehistory::Series m_series;
-    QString m_text;              // shown when there are no points
+    QString m_text; // shown when there are no points
     QString m_pair, m_high, m_low, m_first, m_last;
 };

@@ -1,9 +1,9 @@
 #include "exchange/rateeditdialog.h"
 
-#include "suite/calculatorwindow.h"
 #include "core/numbers/numberrules.h"
 #include "exchange/conversion.h"
 #include "exchange/currencies.h"
+#include "suite/calculatorwindow.h"
 #include "ui_rateeditdialog.h"
 
 #include <QIcon>

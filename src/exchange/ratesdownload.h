@@ -26,9 +26,9 @@ struct RatesSources {
 
 // What a whole, sound download brought.
 struct DownloadedRates {
-    RateTable table;                  // the day's rates; origin names the address
+    RateTable table; // the day's rates; origin names the address
     std::optional<ratesfile::History> history;
-    QByteArray historyFile;           // the history file as downloaded, to be kept
+    QByteArray historyFile; // the history file as downloaded, to be kept
 };
 
 // Why an address is not one Exchange downloads from, or empty when it is: an https://

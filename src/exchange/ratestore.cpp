@@ -63,7 +63,8 @@ std::variant<RateTable, QString> fromJson(const QByteArray &contents)
             return QCoreApplication::translate("Exchange", "the rate of %1 is not a positive number.")
                 .arg(it.key());
         if (!exchange::isPlausibleRate(rate))
-            return QCoreApplication::translate("Exchange", "the rate of %1 is not between 0.000001 and 1000000000.")
+            return QCoreApplication::translate("Exchange",
+                                               "the rate of %1 is not between 0.000001 and 1000000000.")
                 .arg(it.key());
         table.rates.insert(it.key(), rate);
     }
@@ -93,7 +94,8 @@ RateStore::Loaded RateStore::load() const
 
     QString problem;
     if (file.size() > ratesfile::maximumSize)
-        problem = QCoreApplication::translate("Exchange", "it is larger than %1 kB.").arg(ratesfile::maximumSize / 1024);
+        problem = QCoreApplication::translate("Exchange", "it is larger than %1 kB.")
+                      .arg(ratesfile::maximumSize / 1024);
     else if (!file.open(QIODevice::ReadOnly))
         problem =
             QCoreApplication::translate("Exchange", "it could not be opened (%1).").arg(file.errorString());
@@ -106,8 +108,9 @@ RateStore::Loaded RateStore::load() const
     }
 
     // Keep the damaged file for the user to look at; the next save would replace it.
-    const QString aside = unusedFileName(m_filePath + QStringLiteral(".damaged-") +
-                                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    const QString aside =
+        unusedFileName(m_filePath + QStringLiteral(".damaged-") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
     const QString where =
         !aside.isEmpty() && QFile::rename(m_filePath, aside)
             ? QCoreApplication::translate("Exchange", "It was kept as %1.")

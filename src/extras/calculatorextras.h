@@ -1,7 +1,7 @@
 #pragma once
 
-#include "extras/extrasettings.h"
 #include "core/numbers/regionalsettings.h"
+#include "extras/extrasettings.h"
 
 #include <QObject>
 

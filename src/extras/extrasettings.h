@@ -6,10 +6,10 @@ class QSettings;
 // actions, the read markers and the workspace that comes back. Kept in the suite's settings store, in their
 // own group "Extras" beside the frame's placement, and read once at start.
 struct ExtraSettings {
-    bool tape = true;          // every computation adds a record to the tape
-    bool keepTape = false;     // the tape is kept between sessions
-    bool answerActions = true; // answer boxes have their copy menu and can be dragged
-    bool readMarkers = true;   // entry fields say how a doubtful text will be read
+    bool tape = true;           // every computation adds a record to the tape
+    bool keepTape = false;      // the tape is kept between sessions
+    bool answerActions = true;  // answer boxes have their copy menu and can be dragged
+    bool readMarkers = true;    // entry fields say how a doubtful text will be read
     bool reopenWindows = false; // the next start reopens the windows left open
 
     bool operator==(const ExtraSettings &) const = default;

@@ -62,15 +62,18 @@ void Tape::loadKept()
         // Kept aside rather than written over: the user may still want what is in it.
         const QString aside = unusedFileName(m_storeFile + QStringLiteral(".unreadable"));
         if (!aside.isEmpty() && QFile::rename(m_storeFile, aside))
-            setErrors(tr("The kept tape could not be read (%1); it was kept aside as %2.").arg(stored.error, aside),
-                      m_writeError);
+            setErrors(
+                tr("The kept tape could not be read (%1); it was kept aside as %2.").arg(stored.error, aside),
+                m_writeError);
         else
-            setErrors(tr("The kept tape could not be read (%1) nor set aside.").arg(stored.error), m_writeError);
+            setErrors(tr("The kept tape could not be read (%1) nor set aside.").arg(stored.error),
+                      m_writeError);
     } else if (passedOver > 0) {
-        setErrors(passedOver == 1
-                      ? tr("1 record of the kept tape could not be read and was left out.")
-                      : tr("%1 records of the kept tape could not be read and were left out.").arg(passedOver),
-                  m_writeError);
+        setErrors(
+            passedOver == 1
+                ? tr("1 record of the kept tape could not be read and was left out.")
+                : tr("%1 records of the kept tape could not be read and were left out.").arg(passedOver),
+            m_writeError);
     }
     // Records of this session from before keeping began are not in the file yet. Lines
     // that could not be read go with the next write, so that they are reported once.

@@ -95,9 +95,10 @@ BrowserPages read(QSettings &store, const QString &applicationDir)
 {
     const QString homePage = shippedHomePage(applicationDir);
     store.beginGroup(QStringLiteral("Browser"));
-    BrowserPages pages{store.value(QStringLiteral("StartingAddress"), homePage).toString(),
-                       store.value(QStringLiteral("Home"), homePage).toString(),
-                       store.value(QStringLiteral("Search"), QStringLiteral("https://duckduckgo.com/")).toString()};
+    BrowserPages pages{
+        store.value(QStringLiteral("StartingAddress"), homePage).toString(),
+        store.value(QStringLiteral("Home"), homePage).toString(),
+        store.value(QStringLiteral("Search"), QStringLiteral("https://duckduckgo.com/")).toString()};
     store.endGroup();
     return pages;
 }

@@ -2,9 +2,9 @@
 // locale, the font substitutes and the frame, shown centred. Every other window is
 // created when it is first opened.
 #include "shell/commandline.h"
-#include "suite/fonts.h"
 #include "shell/mainframe.h"
 #include "shell/selfcheck.h"
+#include "suite/fonts.h"
 #include "suite/startupprobe.h"
 #include "suite/translations.h"
 

@@ -4,8 +4,6 @@
 #include "shell/mainframe.h"
 
 #include "extras/calculatorextras.h"
-#include "suite/calculatorwindow.h"
-#include "suite/twips.h"
 #include "shell/currencyprogram.h"
 #include "shell/framemenus.h"
 #include "shell/frameplacement.h"
@@ -13,6 +11,8 @@
 #include "shell/tapeaccess.h"
 #include "shell/windowarrangement.h"
 #include "shell/workspacesession.h"
+#include "suite/calculatorwindow.h"
+#include "suite/twips.h"
 #include "tools/aboutbox.h"
 
 #include <QApplication>
@@ -249,7 +249,8 @@ void MainFrame::startCurrencyProgram()
     if (result == currency::StartResult::Started)
         return;
     // Not modal to the caller: the click handler returns at once.
-    QMessageBox *box = calcwindow::reportFailure(this, Failure{{}, currency::failureMessage(result, program)});
+    QMessageBox *box =
+        calcwindow::reportFailure(this, Failure{{}, currency::failureMessage(result, program)});
     box->setObjectName(QStringLiteral("currencyMessage"));
 }
 
@@ -320,7 +321,8 @@ void MainFrame::reopenWorkspace()
     const auto complain = [](const QString &line) { qWarning("Quorvi: %s", qPrintable(line)); };
     const QList<SavedWindow> windows = workspacesession::read(store, complain);
     for (const SavedWindow &saved : windows) {
-        QWidget *window = canOpen(saved.name) ? m_opener.open(saved.name, WindowContext{m_settings, *this}) : nullptr;
+        QWidget *window =
+            canOpen(saved.name) ? m_opener.open(saved.name, WindowContext{m_settings, *this}) : nullptr;
         if (!window) {
             complain(QStringLiteral("saved window %1 is not a window of Quorvi; left out").arg(saved.name));
             continue;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "extras/extrasettings.h"
 #include "core/numbers/regionalsettings.h"
+#include "extras/extrasettings.h"
 #include "shell/browserlauncher.h"
 #include "shell/clicksound.h"
-#include "suite/framecommands.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowopener.h"
+#include "suite/framecommands.h"
 
 #include <QList>
 #include <QLocale>

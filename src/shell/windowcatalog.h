@@ -18,12 +18,11 @@ enum class WindowKind {
 
 // One window that can be opened by name. Every window of the suite (except the
 // browser, created anew each time) is listed once in windowCatalog().
-struct WindowEntry
-{
+struct WindowEntry {
     QString name; // the window's objectName, also the name menus and links open it by
     WindowKind kind = WindowKind::Calculator;
-    int leftTwips = 1570;               // left edge inside the workspace when created
-    std::optional<int> topTwips;        // empty: where the workspace puts a new window
+    int leftTwips = 1570;        // left edge inside the workspace when created
+    std::optional<int> topTwips; // empty: where the workspace puts a new window
     std::function<QWidget *(const WindowContext &)> create;
 };
 

@@ -126,7 +126,8 @@ void CalculatorWindow::setUpSimpleCalculator(const calcwindow::SimpleCalculator 
         makeGraphicalButton(button);
     setComputeButton(parts.compute);
 
-    connect(parts.compute, &QPushButton::clicked, this, [this, computation] { applyComputation(this, computation()); });
+    connect(parts.compute, &QPushButton::clicked, this,
+            [this, computation] { applyComputation(this, computation()); });
     connect(parts.clear, &QPushButton::clicked, this, [this] { clearEntriesAndAnswers(this); });
     connect(parts.close, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
@@ -330,7 +331,9 @@ void applyComputation(QWidget *window, const Computation &computation)
     for (const QWidget *target : std::as_const(targets)) {
         const QString text = shownText(target);
         if (!text.isEmpty())
-            spoken << (target->accessibleName().isEmpty() ? text : target->accessibleName() + QLatin1Char(' ') + text);
+            spoken << (target->accessibleName().isEmpty()
+                           ? text
+                           : target->accessibleName() + QLatin1Char(' ') + text);
     }
     answeraccess::announce(window, spoken.join(QStringLiteral(", ")));
     capture.finish(written, computation.failure);

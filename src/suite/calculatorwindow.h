@@ -27,8 +27,7 @@ namespace calcwindow
 // captions, read as the computation's table says; borderless bold answers with what
 // names them for assistive tools (a caption's text, or the window's title where an
 // answer has no caption); frame boxes; and a compute, a clear and a close button.
-struct SimpleCalculator
-{
+struct SimpleCalculator {
     QList<std::pair<QLineEdit *, QLabel *>> entries; // entry, its caption
     const FieldReadings &fields;
     QList<std::pair<QLabel *, QString>> answers; // answer, the name it is known by

@@ -12,8 +12,8 @@ void useNeutralFrame(QWidget *box)
     const QPalette neutral = QApplication::palette(box);
     QPalette palette = box->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const QPalette::ColorRole role :
-             {QPalette::Window, QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Light, QPalette::Midlight,
+                                               QPalette::Mid, QPalette::Dark, QPalette::Shadow})
             palette.setBrush(group, role, neutral.brush(group, role));
     }
     box->setPalette(palette);

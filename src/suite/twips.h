@@ -12,4 +12,7 @@ constexpr int twips(int value)
                       : -((-value * 2 + twipsPerPixel) / (2 * twipsPerPixel));
 }
 
-constexpr int pixelsToTwips(int pixels) { return pixels * twipsPerPixel; }
+constexpr int pixelsToTwips(int pixels)
+{
+    return pixels * twipsPerPixel;
+}

@@ -4,8 +4,7 @@ class FrameCommands;
 struct RegionalSettings;
 
 // Everything a window needs from its surroundings, handed in when it is created.
-struct WindowContext
-{
+struct WindowContext {
     const RegionalSettings &settings;
     FrameCommands &frame;
 };

@@ -3,11 +3,11 @@
 #include "ui_tapewindow.h"
 
 #include "extras/calculatorextras.h"
-#include "suite/calculatorwindow.h"
-#include "suite/printout.h"
 #include "extras/tape.h"
 #include "extras/tapeexport.h"
 #include "extras/tapeprintout.h"
+#include "suite/calculatorwindow.h"
+#include "suite/printout.h"
 
 #include <QAction>
 #include <QApplication>

@@ -17,7 +17,8 @@ class QTextDocument;
 // The Tape window: the records newest first, narrowed by the search box; Copy puts
 // the chosen record on the clipboard as text, Refill hands it to the frame, the
 // exports write the records shown (oldest first) as CSV or plain text, print and PDF
-// the selected records (or all shown), and the options switch the aids on and off. A top-level window, one at a time.
+// the selected records (or all shown), and the options switch the aids on and off. A top-level window, one at
+// a time.
 class TapeWindow : public QWidget
 {
     Q_OBJECT

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
 #include "shell/mainframe.h"
+#include "suite/twips.h"
 
 #include <memory>
 

@@ -6,9 +6,9 @@
 
 #include "buttonbar/handcursor.h"
 #include "core/numbers/regionalsettings.h"
+#include "shell/windowcatalog.h"
 #include "suite/twips.h"
 #include "support/fakeframe.h"
-#include "shell/windowcatalog.h"
 
 #include <memory>
 

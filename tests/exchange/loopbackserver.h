@@ -17,9 +17,9 @@ public:
     struct Answer {
         QByteArray status = "200 OK";
         QByteArray body;
-        QByteArray extraHeaders;     // "Location: ...\r\n"
-        bool announceLength = true;  // false: no Content-Length, the end of the body is the close
-        bool answers = true;         // false: the request is read and never answered
+        QByteArray extraHeaders;    // "Location: ...\r\n"
+        bool announceLength = true; // false: no Content-Length, the end of the body is the close
+        bool answers = true;        // false: the request is read and never answered
     };
 
     LoopbackServer()
@@ -41,7 +41,10 @@ public:
     const QStringList &requested() const { return m_requested; }
 
     static Answer file(const QByteArray &body) { return {"200 OK", body, {}, true, true}; }
-    static Answer status(const QByteArray &status) { return {status, "<html>" + status + "</html>", {}, true, true}; }
+    static Answer status(const QByteArray &status)
+    {
+        return {status, "<html>" + status + "</html>", {}, true, true};
+    }
     static Answer redirect(const QUrl &to)
     {
         return {"302 Found", {}, "Location: " + to.toEncoded() + "\r\n", true, true};
@@ -66,8 +69,8 @@ private:
         const Answer answer = m_answers.value(path, status("404 Not Found"));
         if (!answer.answers)
             return;
-        QByteArray head = "HTTP/1.1 " + answer.status + "\r\nContent-Type: text/xml\r\nConnection: close\r\n" +
-                          answer.extraHeaders;
+        QByteArray head = "HTTP/1.1 " + answer.status +
+                          "\r\nContent-Type: text/xml\r\nConnection: close\r\n" + answer.extraHeaders;
         if (answer.announceLength)
             head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         socket->write(head + "\r\n" + answer.body);

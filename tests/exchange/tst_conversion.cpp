@@ -186,10 +186,10 @@ private slots:
         QTest::newRow("word") << false << u"NaN"_s << 0.0 << u"Rate is not a number."_s;
         QTest::newRow("zero") << false << u"0"_s << 0.0 << u"Rate must be greater than 0."_s;
         QTest::newRow("negative") << false << u"-1.5"_s << 0.0 << u"Rate must be greater than 0."_s;
-        QTest::newRow("absurdly large") << false << u"5,000,000,000"_s << 0.0
-                                        << u"Rate must be between 0.000001 and 1,000,000,000."_s;
-        QTest::newRow("absurdly small, German") << true << u"0,0000009"_s << 0.0
-                                                << u"Rate must be between 0,000001 and 1.000.000.000."_s;
+        QTest::newRow("absurdly large")
+            << false << u"5,000,000,000"_s << 0.0 << u"Rate must be between 0.000001 and 1,000,000,000."_s;
+        QTest::newRow("absurdly small, German")
+            << true << u"0,0000009"_s << 0.0 << u"Rate must be between 0,000001 and 1.000.000.000."_s;
         QTest::newRow("highest plausible") << false << u"1,000,000,000"_s << 1e9 << QString();
     }
 

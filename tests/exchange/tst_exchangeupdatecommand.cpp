@@ -77,8 +77,9 @@ private slots:
 
     void updatesAndPrintsTheDate()
     {
-        const Run result = run({u"--update-rates"_s, u"--rates-url"_s, m_server.url(u"/daily.xml"_s).toString(),
-                                u"--history-url"_s, m_server.url(u"/hist.xml"_s).toString()});
+        const Run result =
+            run({u"--update-rates"_s, u"--rates-url"_s, m_server.url(u"/daily.xml"_s).toString(),
+                 u"--history-url"_s, m_server.url(u"/hist.xml"_s).toString()});
         QCOMPARE(result.err, QString());
         QCOMPARE(result.out, u"2026-12-11\n"_s);
         QCOMPARE(result.exitCode, 0);
@@ -92,7 +93,8 @@ private slots:
     void ratesUrlAloneUpdatesTheDailyRatesOnly()
     {
         const qsizetype asked = m_server.requested().size();
-        const Run result = run({u"--update-rates"_s, u"--rates-url"_s, m_server.url(u"/daily.xml"_s).toString()});
+        const Run result =
+            run({u"--update-rates"_s, u"--rates-url"_s, m_server.url(u"/daily.xml"_s).toString()});
         QCOMPARE(result.out, u"2026-12-11\n"_s);
         QCOMPARE(result.exitCode, 0);
         QVERIFY(QFile::exists(ratesPath()));
@@ -121,12 +123,14 @@ private slots:
         QTest::addColumn<QString>("daily");
         QTest::addColumn<QString>("history");
         QTest::addColumn<QString>("message"); // after "<address>: "
-        QTest::newRow("missing file") << u"/missing.xml"_s << QString() << u"The server answered 404 Not Found."_s;
-        QTest::newRow("malformed file") << u"/malformed.xml"_s << QString()
-                                        << u"Line 10, column 21: Premature end of document."_s;
-        QTest::newRow("history missing") << u"/daily.xml"_s << u"/missing.xml"_s
-                                         << u"The server answered 404 Not Found."_s;
-        QTest::newRow("server gone") << QString() << QString() << u"The server 127.0.0.1 refused the connection."_s;
+        QTest::newRow("missing file")
+            << u"/missing.xml"_s << QString() << u"The server answered 404 Not Found."_s;
+        QTest::newRow("malformed file")
+            << u"/malformed.xml"_s << QString() << u"Line 10, column 21: Premature end of document."_s;
+        QTest::newRow("history missing")
+            << u"/daily.xml"_s << u"/missing.xml"_s << u"The server answered 404 Not Found."_s;
+        QTest::newRow("server gone") << QString() << QString()
+                                     << u"The server 127.0.0.1 refused the connection."_s;
     }
 
     void failureLeavesTheSavedFilesAsTheyWere()
@@ -160,8 +164,8 @@ private slots:
         }
         const Run result = run(arguments);
         QCOMPARE(result.out, QString());
-        QCOMPARE(result.err, u"Exchange: the rates were not updated. "_s + failing.toDisplayString() + u": "_s +
-                                 message + u'\n');
+        QCOMPARE(result.err, u"Exchange: the rates were not updated. "_s + failing.toDisplayString() +
+                                 u": "_s + message + u'\n');
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(contentsOf(ratesPath()), savedRates);
         QCOMPARE(contentsOf(historyPath()), savedHistory);

@@ -224,8 +224,9 @@ private slots:
             << QByteArray("<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\">\n"
                           "<Cube><Cube time='2026-02-06'><Cube currency='USD' rate='0'/>")
             << u"Line 2, element Cube: the rate of USD must be greater than 0, not \u201C0\u201D."_s;
-        QTest::newRow("over 256 kB") << u"large.csv"_s << QByteArray(257 * 1024, '\n')
-                                     << u"The file is larger than 256 kB; a daily rates file is about 2 kB."_s;
+        QTest::newRow("over 256 kB")
+            << u"large.csv"_s << QByteArray(257 * 1024, '\n')
+            << u"The file is larger than 256 kB; a daily rates file is about 2 kB."_s;
     }
 
     void malformedImportKeepsTheRatesInUse()
@@ -361,10 +362,11 @@ private slots:
 
         // The chart of the pair: euros to dollars over the four days, then a cross pair.
         QCOMPARE(chart()->series().points.size(), 4);
-        QCOMPARE(chart()->accessibleDescription(),
-                 u"EUR to USD, 4 days from Tuesday, December 8, 2026 to Friday, December 11, 2026: rose 1.1%, "
-                 u"from 1.159 to 1.1712. High 1.1712 on Friday, December 11, 2026; low 1.159 on Tuesday, "
-                 u"December 8, 2026."_s);
+        QCOMPARE(
+            chart()->accessibleDescription(),
+            u"EUR to USD, 4 days from Tuesday, December 8, 2026 to Friday, December 11, 2026: rose 1.1%, "
+            u"from 1.159 to 1.1712. High 1.1712 on Friday, December 11, 2026; low 1.159 on Tuesday, "
+            u"December 8, 2026."_s);
         combo("cboFrom")->setCurrentIndex(combo("cboFrom")->findData(u"GBP"_s));
         combo("cboTo")->setCurrentIndex(combo("cboTo")->findData(u"JPY"_s));
         QCOMPARE(chart()->series().points.size(), 3); // 9 December has no yen
@@ -385,9 +387,11 @@ private slots:
         QTest::newRow("malformed") << QByteArray("/malformed.xml")
                                    << u"Line 10, column 21: Premature end of document."_s;
         QTest::newRow("older than the rates in use")
-            << QByteArray("/older.xml") << u"The rates there are of 2026-02-19, older than those in use "
-                                           u"(2026-02-20)."_s;
-        QTest::newRow("slow answer") << QByteArray("/slow.xml") << u"No complete answer within 0.5 seconds."_s;
+            << QByteArray("/older.xml")
+            << u"The rates there are of 2026-02-19, older than those in use "
+               u"(2026-02-20)."_s;
+        QTest::newRow("slow answer") << QByteArray("/slow.xml")
+                                     << u"No complete answer within 0.5 seconds."_s;
         QTest::newRow("server gone") << QByteArray() << u"The server 127.0.0.1 refused the connection."_s;
     }
 
@@ -417,8 +421,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(openMessageBox(), 5000);
         QMessageBox *box = openMessageBox();
         QCOMPARE(box->objectName(), u"updateMessage"_s);
-        QCOMPARE(box->text(), u"The rates were not updated.\n\n"_s + address.toDisplayString() + u": "_s + problem +
-                                  u"\n\nThe rates in use are unchanged."_s);
+        QCOMPARE(box->text(), u"The rates were not updated.\n\n"_s + address.toDisplayString() + u": "_s +
+                                  problem + u"\n\nThe rates in use are unchanged."_s);
         box->accept();
         QCOMPARE(m_window->rates(), before);
         QCOMPARE(text("lblResult"), u"117.67 USD"_s);

@@ -34,9 +34,11 @@ private slots:
         QTest::newRow("from the euro")
             << u"EUR"_s << u"USD"_s
             << QList<Point>{{day8, 1.1590}, {day9, 1.1688}, {day10, 1.1650}, {day11, 1.1712}};
-        QTest::newRow("to the euro")
-            << u"USD"_s << u"EUR"_s
-            << QList<Point>{{day8, 1 / 1.1590}, {day9, 1 / 1.1688}, {day10, 1 / 1.1650}, {day11, 1 / 1.1712}};
+        QTest::newRow("to the euro") << u"USD"_s << u"EUR"_s
+                                     << QList<Point>{{day8, 1 / 1.1590},
+                                                     {day9, 1 / 1.1688},
+                                                     {day10, 1 / 1.1650},
+                                                     {day11, 1 / 1.1712}};
         QTest::newRow("a currency no day holds") << u"EUR"_s << u"CHF"_s << QList<Point>{};
     }
 
@@ -80,12 +82,14 @@ private slots:
                u"Tuesday, December 8, 2026."_s;
         QTest::newRow("fell, German")
             << u"USD"_s << u"EUR"_s << german
-            << u"USD to EUR, 4 days from Dienstag, 8. Dezember 2026 to Freitag, 11. Dezember 2026: fell 1,0%, "
+            << u"USD to EUR, 4 days from Dienstag, 8. Dezember 2026 to Freitag, 11. Dezember 2026: fell "
+               u"1,0%, "
                u"from 0,8628128 to 0,8538251. High 0,8628128 on Dienstag, 8. Dezember 2026; low 0,8538251 on "
                u"Freitag, 11. Dezember 2026."_s;
         QTest::newRow("same currency both sides")
             << u"USD"_s << u"USD"_s << us
-            << u"USD to USD, 4 days from Tuesday, December 8, 2026 to Friday, December 11, 2026: stayed level, "
+            << u"USD to USD, 4 days from Tuesday, December 8, 2026 to Friday, December 11, 2026: stayed "
+               u"level, "
                u"from 1 to 1. High 1 on Tuesday, December 8, 2026; low 1 on Tuesday, December 8, 2026."_s;
         QTest::newRow("no day holds the pair")
             << u"CHF"_s << u"USD"_s << us << u"CHF to USD: no day of the history holds both currencies."_s;

@@ -65,8 +65,8 @@ private slots:
 
     void soundFilesAreRead()
     {
-        const Outcome both = download({m_server.url(u"/daily.xml"_s), m_server.url(u"/hist.xml"_s)},
-                                      QDate(2026, 12, 11));
+        const Outcome both =
+            download({m_server.url(u"/daily.xml"_s), m_server.url(u"/hist.xml"_s)}, QDate(2026, 12, 11));
         QVERIFY2(both.rates, qPrintable(both.message));
         QCOMPARE(both.rates->table.date, ratesfixtures::newestDay);
         QCOMPARE(both.rates->table.rate(u"JPY"_s), 181.25);
@@ -91,7 +91,8 @@ private slots:
         QTest::newRow("not found") << u"/missing.xml"_s << QString()
                                    << u"{daily}: The server answered 404 Not Found."_s << true;
         QTest::newRow("server error in the history")
-            << u"/daily.xml"_s << u"/error.xml"_s << u"{history}: The server answered 503 Service Unavailable."_s << true;
+            << u"/daily.xml"_s << u"/error.xml"_s
+            << u"{history}: The server answered 503 Service Unavailable."_s << true;
         QTest::newRow("slow answer past the timeout")
             << u"/slow.xml"_s << QString() << u"{daily}: No complete answer within 0.5 seconds."_s << true;
         QTest::newRow("oversized body, announced")
@@ -104,22 +105,26 @@ private slots:
             << u"/malformed.xml"_s << QString()
             << u"{daily}: Line 10, column 21: Premature end of document."_s << true;
         QTest::newRow("malformed history")
-            << u"/daily.xml"_s << u"/malformed.xml"_s << u"{history}: Line 10, column 21: Premature end of document."_s << true;
-        QTest::newRow("empty file") << u"/empty.xml"_s << QString() << u"{daily}: The file is empty."_s << true;
+            << u"/daily.xml"_s << u"/malformed.xml"_s
+            << u"{history}: Line 10, column 21: Premature end of document."_s << true;
+        QTest::newRow("empty file") << u"/empty.xml"_s << QString() << u"{daily}: The file is empty."_s
+                                    << true;
         QTest::newRow("older than the rates in use")
             << u"/older.xml"_s << u"/hist.xml"_s
             << u"{daily}: The rates there are of 2026-12-10, older than those in use (2026-12-11)."_s << true;
         QTest::newRow("redirect to plain http")
             << u"/redirect.xml"_s << QString()
             << u"{daily}: The server sent the download on to {other}/daily.xml; Exchange follows a redirect "
-               u"only to an https:// address."_s << true;
+               u"only to an https:// address."_s
+            << true;
         QTest::newRow("TLS handshake with a server that speaks plain HTTP")
             << u"https:/daily.xml"_s << QString()
             << u"{daily}: The secure connection to 127.0.0.1 failed: SSL handshake failed"_s << false;
         QTest::newRow("plain http beyond this computer")
             << u"http://rates.example/daily.xml"_s << QString()
             << u"http://rates.example/daily.xml: Exchange downloads only from https:// addresses (plain "
-               u"http:// only from this computer, such as 127.0.0.1)."_s << true;
+               u"http:// only from this computer, such as 127.0.0.1)."_s
+            << true;
     }
 
     void failuresSayWhatHappened()
@@ -162,7 +167,8 @@ private slots:
             closed = gone.url(u"/daily.xml"_s);
         }
         const Outcome outcome = download({closed, {}}, QDate());
-        QCOMPARE(outcome.message, closed.toDisplayString() + u": The server 127.0.0.1 refused the connection."_s);
+        QCOMPARE(outcome.message,
+                 closed.toDisplayString() + u": The server 127.0.0.1 refused the connection."_s);
     }
 
     void cancelledDownloadReportsNothing()

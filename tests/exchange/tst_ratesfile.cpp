@@ -111,13 +111,14 @@ private slots:
                           "</ns1:Cube></ns1:Cube></ns0:Envelope>")
             << february20;
         QTest::newRow("XML with equals signs that are no attributes")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                          "<!-- a=1 b=2 c=3 d=4 e=5, and it's a comment -->\n"
-                          "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
-                          "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref?a=1&amp;b=2&amp;c=3\">\n"
-                          "<gesmes:subject><![CDATA[a=1 b=2 c=3 d=4 e=5 <x y='z'>]]></gesmes:subject>\n"
-                          "<Cube><Cube time='2026-02-06'><Cube currency='USD' rate='1.1794'/>"
-                          "</Cube></Cube></gesmes:Envelope>\n")
+            << QByteArray(
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                   "<!-- a=1 b=2 c=3 d=4 e=5, and it's a comment -->\n"
+                   "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                   "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref?a=1&amp;b=2&amp;c=3\">\n"
+                   "<gesmes:subject><![CDATA[a=1 b=2 c=3 d=4 e=5 <x y='z'>]]></gesmes:subject>\n"
+                   "<Cube><Cube time='2026-02-06'><Cube currency='USD' rate='1.1794'/>"
+                   "</Cube></Cube></gesmes:Envelope>\n")
             << table(QDate(2026, 2, 6), {{u"USD"_s, 1.1794}});
         QTest::newRow("CSV with rates at the ends of the plausible band")
             << QByteArray("Date, GBP, TRL, \n2026-02-06, 0.000001, 1000000000, \n")
@@ -241,7 +242,8 @@ private slots:
                    "\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='-1.1794'/>\n\t\t</Cube>\n")
             << u"Line 6, element Cube: the rate of USD must be greater than 0, not \u201C-1.1794\u201D."_s;
         QTest::newRow("XML, absurd rate")
-            << xmlFile("\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='1e300'/>\n\t\t</Cube>\n")
+            << xmlFile(
+                   "\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='USD' rate='1e300'/>\n\t\t</Cube>\n")
             << u"Line 6, element Cube: the rate of USD must be between 0.000001 and 1000000000, "
                u"not \u201C1e300\u201D."_s;
         QTest::newRow("XML, more attributes than the format has")
@@ -250,7 +252,8 @@ private slots:
         QTest::newRow("XML, twenty thousand attributes")
             << crowdedCube(20000) << u"Line 5: an element has more attributes than a rates file has."_s;
         QTest::newRow("over the size limit")
-            << QByteArray("Date, USD, \n06 February 2026, 1.1794, \n") + QByteArray(ratesfile::maximumSize, ' ')
+            << QByteArray("Date, USD, \n06 February 2026, 1.1794, \n") +
+                   QByteArray(ratesfile::maximumSize, ' ')
             << u"The file is larger than 256 kB; a daily rates file is about 2 kB."_s;
         QTest::newRow("XML, unknown code")
             << xmlFile("\t\t<Cube time='2026-02-06'>\n\t\t\t<Cube currency='XYZ' rate='2'/>\n\t\t</Cube>\n")
@@ -317,7 +320,8 @@ private slots:
         QVERIFY(days);
         QCOMPARE(days->size(), 4);
         QCOMPARE(days->first().date, QDate(2026, 12, 8));
-        QCOMPARE(days->last(), table(QDate(2026, 12, 11), {{u"USD"_s, 1.1712}, {u"JPY"_s, 181.25}, {u"GBP"_s, 0.8801}}));
+        QCOMPARE(days->last(),
+                 table(QDate(2026, 12, 11), {{u"USD"_s, 1.1712}, {u"JPY"_s, 181.25}, {u"GBP"_s, 0.8801}}));
         QCOMPARE(days->at(1), table(QDate(2026, 12, 9), {{u"USD"_s, 1.1688}, {u"GBP"_s, 0.8790}}));
 
         // A daily file is a history of one day; the daily reader refuses a history.
@@ -341,9 +345,8 @@ private slots:
         QTest::newRow("a bad rate on the second day")
             << xmlFile({{day.addDays(1), {{"USD", "1.1650"}}}, {day, {{"USD", "1.1651"}, {"JPY", "-3"}}}})
             << u"Line 13, element Cube: the rate of JPY must be greater than 0, not \u201C-3\u201D."_s;
-        QTest::newRow("a day without rates")
-            << xmlFile({{day.addDays(1), {{"USD", "1.1650"}}}, {day, {}}})
-            << u"Line 11, element Cube: the day holds no rates."_s;
+        QTest::newRow("a day without rates") << xmlFile({{day.addDays(1), {{"USD", "1.1650"}}}, {day, {}}})
+                                             << u"Line 11, element Cube: the day holds no rates."_s;
         QTest::newRow("no day at all") << xmlFile({})
                                        << u"No element Cube with a time was found: this is not a rates "
                                           u"history file."_s;

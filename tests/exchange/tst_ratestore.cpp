@@ -1,8 +1,8 @@
 // The user's rates on disk: they survive a restart, a damaged file is reported and set
 // aside while the shipped rates take over, and a failed save says why.
+#include "core/savefile.h"
 #include "exchange/ratestore.h"
 #include "exchange/shippedrates.h"
-#include "core/savefile.h"
 #include "support/smallfilesystem.h"
 
 #include <QDateTime>
@@ -116,8 +116,9 @@ private slots:
             << u"a rate set by hand is not in the table."_s;
         QTest::newRow("absurd rate") << "{" + date + R"("rates": {"USD": 1e300}})"
                                      << u"the rate of USD is not between 0.000001 and 1000000000."_s;
-        QTest::newRow("smallest number above 0") << "{" + date + R"("rates": {"USD": 4.9e-324}})"
-                                                 << u"the rate of USD is not between 0.000001 and 1000000000."_s;
+        QTest::newRow("smallest number above 0")
+            << "{" + date + R"("rates": {"USD": 4.9e-324}})"
+            << u"the rate of USD is not between 0.000001 and 1000000000."_s;
         QTest::newRow("over 256 kB") << QByteArray(256 * 1024 + 1, ' ') << u"it is larger than 256 kB."_s;
     }
 

@@ -1,14 +1,14 @@
 // The answer boxes' menu and drag, and the entry fields' read markers, on windows
 // inside a host that offers the extras the way the frame does; switched off, the
 // windows behave and look exactly as windows without them.
-#include "extras/answeractions.h"
-#include "extras/calculatorextras.h"
-#include "suite/calculatorwindow.h"
-#include "extras/entryreading.h"
-#include "core/numbers/numberrules.h"
 #include "calc/conversions/metrictoenglishwindow.h"
 #include "calc/geometry/areawindow.h"
+#include "core/numbers/numberrules.h"
+#include "extras/answeractions.h"
+#include "extras/calculatorextras.h"
+#include "extras/entryreading.h"
 #include "shell/windowcatalog.h"
+#include "suite/calculatorwindow.h"
 #include "support/fakeframe.h"
 #include "support/userinput.h"
 

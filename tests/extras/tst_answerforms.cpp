@@ -1,7 +1,7 @@
 // What each copy of an answer gives: the answer's value by its reading, written as a
 // plain number, as fractions and in feet and inches.
-#include "extras/answerforms.h"
 #include "core/numbers/numberrules.h"
+#include "extras/answerforms.h"
 
 #include <QElapsedTimer>
 #include <QTest>

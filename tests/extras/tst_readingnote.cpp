@@ -76,7 +76,9 @@ void ReadingNoteTest::notes()
     QFETCH(Reading, reading);
     QFETCH(QString, text);
     QFETCH(QString, note);
-    QCOMPARE(readingNote(text, reading, RegionalSettings::fromLocale(locale), u"Calculate"_s).value_or(QString()), note);
+    QCOMPARE(
+        readingNote(text, reading, RegionalSettings::fromLocale(locale), u"Calculate"_s).value_or(QString()),
+        note);
 }
 
 QTEST_GUILESS_MAIN(ReadingNoteTest)

@@ -247,9 +247,9 @@ void TapeTest::damagedLinesAreCountedOnce()
 {
     keep(storePath(), 4);
     QByteArrayList lines = contentsOf(storePath()).split('\n');
-    QCOMPARE(lines.size(), 6); // the format line, four records, the empty end
-    lines[2] = "{\"time\": garbage}";       // the second record damaged
-    lines[4] = lines[4].left(30);          // the last one cut short, its line end gone
+    QCOMPARE(lines.size(), 6);        // the format line, four records, the empty end
+    lines[2] = "{\"time\": garbage}"; // the second record damaged
+    lines[4] = lines[4].left(30);     // the last one cut short, its line end gone
     lines.removeLast();
     QFile file(storePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -337,7 +337,7 @@ void TapeTest::failedWriteKeepsTheFileAndSaysWhy()
     tape.setKept(true);
     const savefile::FaultInjection fullDisk(fault);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(error)); // on standard error, once
-    tape.append(homeLoan(36)); // an append
+    tape.append(homeLoan(36));                             // an append
     QCOMPARE(tape.lastError(), error);
     QCOMPARE(contentsOf(storePath()), kept);
     QVERIFY(!tape.save()); // a whole new file

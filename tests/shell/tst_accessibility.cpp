@@ -305,7 +305,8 @@ void TestAccessibility::controlsAreNamedByTheirCaptions()
             QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(!accessibleName.isEmpty(), what);
             QCOMPARE(answer->role(), QAccessible::EditableText);
-            QVERIFY2(answer->state().readOnly && !answer->state().editable && answer->state().focusable, what);
+            QVERIFY2(answer->state().readOnly && !answer->state().editable && answer->state().focusable,
+                     what);
             QVERIFY2(widget->focusPolicy() & Qt::TabFocus, what);
             QCOMPARE(textInterfaceText(widget), static_cast<QLabel *>(widget)->text());
             QVERIFY2(accessibleText(widget, QAccessible::Description).isEmpty(), what);
@@ -317,8 +318,9 @@ void TestAccessibility::controlsAreNamedByTheirCaptions()
                 QCOMPARE(accessibleName, spoken(link->text()));
             QVERIFY2(!accessibleName.isEmpty(), what);
             QVERIFY2(button->role() == QAccessible::Button || button->role() == QAccessible::Link, what);
-            QVERIFY2(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
-                     what);
+            QVERIFY2(
+                button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                what);
         } else if (qobject_cast<QComboBox *>(widget)) {
             QVERIFY2(!accessibleName.isEmpty(), what);
         } else if (auto *tabs = qobject_cast<TwoRowTabWidget *>(widget)) {

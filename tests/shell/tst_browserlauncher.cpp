@@ -117,7 +117,10 @@ private slots:
         QVERIFY(workspace.subWindowList().isEmpty());
 
         // the frame greys its entry out
-        FrameSetup setup{RegionalSettings::fromLocale(QLocale::c()), QLocale::c(), {}, emptyProgramDir.path(),
+        FrameSetup setup{RegionalSettings::fromLocale(QLocale::c()),
+                         QLocale::c(),
+                         {},
+                         emptyProgramDir.path(),
                          ClickSound::Output::None};
         MainFrame frame(std::move(setup));
         QVERIFY(!frame.findChild<QAction *>(u"mnuViewWebBrowser"_s)->isEnabled());
@@ -127,7 +130,10 @@ private slots:
     {
         const QString pageA = QUrl::fromLocalFile(m_files.filePath(u"a.htm"_s)).toString();
         userStore().setValue(u"Browser/StartingAddress"_s, pageA);
-        FrameSetup setup{RegionalSettings::fromLocale(QLocale::c()), QLocale::c(), {}, programDir,
+        FrameSetup setup{RegionalSettings::fromLocale(QLocale::c()),
+                         QLocale::c(),
+                         {},
+                         programDir,
                          ClickSound::Output::None};
         MainFrame frame(std::move(setup));
         frame.showCentred();
@@ -143,7 +149,9 @@ private slots:
         for (QWidget *window : windows)
             QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), u"Page A"_s, pageTimeout);
         // maximised in the frame; the workspace keeps the window in front maximised
-        const auto child = [](QWidget *window) { return qobject_cast<QMdiSubWindow *>(window->parentWidget()); };
+        const auto child = [](QWidget *window) {
+            return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        };
         QCOMPARE(frame.workspace()->activeSubWindow(), child(windows[1]));
         QVERIFY(child(windows[1])->isMaximized());
         frame.workspace()->setActiveSubWindow(child(windows[0]));

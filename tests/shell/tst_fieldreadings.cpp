@@ -13,12 +13,12 @@
 #include "support/toplevel.h"
 #include "support/workedexamples.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QAbstractButton>
 #include <QMap>
+#include <QMessageBox>
 #include <QTest>
 
 #include <memory>
@@ -77,7 +77,8 @@ private:
     QMap<QString, QString> run(QWidget *window, const WorkedExample &example, const QString &changedField,
                                const QString &suffix, bool *warned);
 
-    RegionalSettings m_settings = RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    RegionalSettings m_settings =
+        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     FakeFrame m_frame;
 };
 
@@ -145,7 +146,8 @@ void FieldReadingsTest::computationReadsEachFieldAsItsMarkerSays()
 }
 
 QMap<QString, QString> FieldReadingsTest::run(QWidget *window, const WorkedExample &example,
-                                              const QString &changedField, const QString &suffix, bool *warned)
+                                              const QString &changedField, const QString &suffix,
+                                              bool *warned)
 {
     *warned = false;
     for (const auto &[field, text] : example.entries)

@@ -1,7 +1,7 @@
 #include "core/numbers/numberrules.h"
-#include "suite/twips.h"
 #include "shell/framestatusbar.h"
 #include "shell/mainframe.h"
+#include "suite/twips.h"
 
 #include <QAction>
 #include <QFile>
@@ -426,7 +426,7 @@ private slots:
         first->setObjectName(u"first"_s);
         last->setObjectName(u"last"_s);
         QStringList focused; // every widget that had the focus on the way
-        QObject watcher; // ends the watch whenever the test returns
+        QObject watcher;     // ends the watch whenever the test returns
         connect(qApp, &QApplication::focusChanged, &watcher, [&focused](QWidget *, QWidget *now) {
             focused << (now ? QString::fromLatin1(now->metaObject()->className()) + u' ' + now->objectName()
                             : u"none"_s);

@@ -1,8 +1,8 @@
 // Every window of the catalog, opened in the frame as a user meets it: the texts it
 // opens with read back under German settings, its boxes have the same neutral frame
 // whatever the window's colour, and its read markers name what the user computes by.
-#include "extras/entryreading.h"
 #include "core/numbers/regionalsettings.h"
+#include "extras/entryreading.h"
 #include "shell/mainframe.h"
 #include "shell/windowcatalog.h"
 #include "support/toplevel.h"
@@ -119,7 +119,8 @@ private slots:
             for (const QLineEdit *field : fields) {
                 if (field->isReadOnly() || field->text().isEmpty())
                     continue;
-                const QString where = entry.name + u'.' + field->objectName() + u" \""_s + field->text() + u'"';
+                const QString where =
+                    entry.name + u'.' + field->objectName() + u" \""_s + field->text() + u'"';
                 QVERIFY2(!calcwindow::readMarker(field), qPrintable(where + u": "_s + field->toolTip()));
                 defaultsRead << entry.name + u'.' + field->objectName();
             }
@@ -170,16 +171,16 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("note");
-        QTest::newRow("Home Loan: Calculate") << u"Amour"_s << u"txtInterest"_s << u"eight"_s
-                                              << u"not a number: Calculate will stop here"_s;
-        QTest::newRow("Number to Binary: Convert") << u"frmBinary"_s << u"Text1"_s << u"ten"_s
-                                                   << u"not a number: Convert will stop here"_s;
-        QTest::newRow("Sales Tax: Compute") << u"Form1"_s << u"Text1"_s << u"1E309"_s
-                                            << u"too large a number: Compute will stop here"_s;
-        QTest::newRow("Right Triangle: Calculate") << u"Trig"_s << u"Text4"_s << u"1E309"_s
-                                                   << u"too large a number: Calculate will stop here"_s;
-        QTest::newRow("Area, a tab's Compute") << u"Form6"_s << u"Text1"_s << u"1E309"_s
-                                               << u"too large a number: Compute will stop here"_s;
+        QTest::newRow("Home Loan: Calculate")
+            << u"Amour"_s << u"txtInterest"_s << u"eight"_s << u"not a number: Calculate will stop here"_s;
+        QTest::newRow("Number to Binary: Convert")
+            << u"frmBinary"_s << u"Text1"_s << u"ten"_s << u"not a number: Convert will stop here"_s;
+        QTest::newRow("Sales Tax: Compute")
+            << u"Form1"_s << u"Text1"_s << u"1E309"_s << u"too large a number: Compute will stop here"_s;
+        QTest::newRow("Right Triangle: Calculate")
+            << u"Trig"_s << u"Text4"_s << u"1E309"_s << u"too large a number: Calculate will stop here"_s;
+        QTest::newRow("Area, a tab's Compute")
+            << u"Form6"_s << u"Text1"_s << u"1E309"_s << u"too large a number: Compute will stop here"_s;
         QTest::newRow("Metric to English: each option converts")
             << u"Form31"_s << u"Text1"_s << u"1E309"_s
             << u"too large a number: the conversion will stop here"_s;

@@ -1,7 +1,7 @@
 // The calculator window helpers on a small window of their own: how writes and
 // failures reach the screen, and what the styled controls accept.
-#include "support/messagebox.h"
 #include "suite/calculatorwindow.h"
+#include "support/messagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -15,8 +15,7 @@
 // which creates the window anew and waits until it is active, and its cleanup() calls
 // closeWindow(), which closes a warning left open, discards the window and checks that
 // no other window was left behind.
-template <typename Window>
-class WindowFixture
+template <typename Window> class WindowFixture
 {
 protected:
     void openWindow()
@@ -36,7 +35,8 @@ protected:
         QTRY_COMPARE(QApplication::topLevelWidgets().size(), 0);
     }
 
-    RegionalSettings m_settings = RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    RegionalSettings m_settings =
+        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     FakeFrame m_frame;
     std::unique_ptr<Window> m_window;
 };

@@ -1,5 +1,5 @@
-#include "suite/twips.h"
 #include "shell/mainframe.h"
+#include "suite/twips.h"
 #include "support/messagebox.h"
 #include "support/toplevel.h"
 #include "tools/aboutbox.h"

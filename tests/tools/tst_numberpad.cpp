@@ -1,13 +1,13 @@
-#include "suite/twips.h"
 #include "shell/mainframe.h"
+#include "suite/twips.h"
 #include "support/toplevel.h"
 #include "tools/numberpadwindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>

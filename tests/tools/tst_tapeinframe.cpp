@@ -3,12 +3,12 @@
 // its exports, the settings read at start, and a tape kept between two sessions.
 #include "core/savefile.h"
 #include "extras/calculatorextras.h"
+#include "extras/tape.h"
 #include "shell/mainframe.h"
 #include "shell/tapeaccess.h"
 #include "support/csvparsing.h"
 #include "support/messagebox.h"
 #include "support/userinput.h"
-#include "extras/tape.h"
 #include "tools/tapewindow.h"
 
 #include <QAbstractButton>

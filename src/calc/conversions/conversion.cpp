@@ -10,7 +10,8 @@ Computation convert(const Conversion &conversion, const QString &entryText, cons
                     const RegionalSettings &settings)
 {
     Computation result;
-    const std::optional<double> number = numbers::readField(conversionFields, fields.entry, entryText, settings);
+    const std::optional<double> number =
+        numbers::readField(conversionFields, fields.entry, entryText, settings);
     if (!number)
         return result.fail(fields.entry,
                            QCoreApplication::translate("Conversions", "The number is too large."));

@@ -1,9 +1,9 @@
 #include "calc/conversions/metrictoenglishwindow.h"
 
 #include "calc/conversions/conversion.h"
-#include "extras/answeractions.h"
 #include "calc/conversions/metrictoenglish.h"
 #include "calc/conversions/optionpanel.h"
+#include "extras/answeractions.h"
 #include "suite/windowcontext.h"
 #include "ui_metrictoenglishwindow.h"
 

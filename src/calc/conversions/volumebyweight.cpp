@@ -57,7 +57,8 @@ Computation computeVolumeByWeight(Material material, const QString &weight, cons
     Computation result;
 
     // 1. the weight in pounds
-    const std::optional<double> pounds = numbers::readField(volumeByWeightFields, weightField, weight, settings);
+    const std::optional<double> pounds =
+        numbers::readField(volumeByWeightFields, weightField, weight, settings);
     if (!pounds)
         return result.fail(weightField,
                            QCoreApplication::translate("VolumeByWeight", "The weight is too large."));

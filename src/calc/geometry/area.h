@@ -17,16 +17,11 @@ struct AreaEntries {
 
 // How Area reads the entries of its six tabs.
 inline const FieldReadings areaFields{
-    {QStringLiteral("Text1"), Reading::Lenient},
-    {QStringLiteral("Text2"), Reading::Lenient},
-    {QStringLiteral("Text4"), Reading::Lenient},
-    {QStringLiteral("Text5"), Reading::Lenient},
-    {QStringLiteral("Text19"), Reading::Lenient},
-    {QStringLiteral("Text21"), Reading::Lenient},
-    {QStringLiteral("Text23"), Reading::Lenient},
-    {QStringLiteral("Text11"), Reading::Lenient},
-    {QStringLiteral("Text14"), Reading::Lenient},
-    {QStringLiteral("Text15"), Reading::Lenient},
+    {QStringLiteral("Text1"), Reading::Lenient},  {QStringLiteral("Text2"), Reading::Lenient},
+    {QStringLiteral("Text4"), Reading::Lenient},  {QStringLiteral("Text5"), Reading::Lenient},
+    {QStringLiteral("Text19"), Reading::Lenient}, {QStringLiteral("Text21"), Reading::Lenient},
+    {QStringLiteral("Text23"), Reading::Lenient}, {QStringLiteral("Text11"), Reading::Lenient},
+    {QStringLiteral("Text14"), Reading::Lenient}, {QStringLiteral("Text15"), Reading::Lenient},
 };
 
 // The plane area (rectangle, triangle, circle) or surface area (cone, sphere,

@@ -79,7 +79,8 @@ AreaWindow::AreaWindow(const WindowContext &context, QWidget *parent)
         makeCaptionBox(caption);
         makeAreaEntry(entry, caption);
     }
-    for (QLineEdit *answer : {m_ui->Text3, m_ui->Text6, m_ui->Text20, m_ui->Text24, m_ui->Text13, m_ui->Text16})
+    for (QLineEdit *answer :
+         {m_ui->Text3, m_ui->Text6, m_ui->Text20, m_ui->Text24, m_ui->Text13, m_ui->Text16})
         makeAnswerBox(answer);
 
     const struct {

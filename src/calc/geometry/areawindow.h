@@ -1,7 +1,7 @@
 #pragma once
 
-#include "suite/calculatorwindow.h"
 #include "calc/geometry/area.h"
+#include "suite/calculatorwindow.h"
 
 #include <memory>
 

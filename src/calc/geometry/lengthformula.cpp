@@ -9,7 +9,8 @@
 #include <cmath>
 #include <optional>
 
-Computation computeFromLengths(const FieldReadings &fields, const QList<LengthEntry> &entries, const QString &answer,
+Computation computeFromLengths(const FieldReadings &fields, const QList<LengthEntry> &entries,
+                               const QString &answer,
                                const std::function<double(const QList<double> &)> &formula,
                                const RegionalSettings &settings)
 {

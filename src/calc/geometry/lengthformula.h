@@ -20,9 +20,10 @@ struct LengthEntry {
 };
 
 // Reads every entry as the table says, leniently in every window that uses it (an
-// empty field counts 0, a negative value is used as it is), applies the formula to the values in entry order and writes the result as
-// plain number text into `answer`. Fails only when a reading or the result is beyond
+// empty field counts 0, a negative value is used as it is), applies the formula to the values in entry order
+// and writes the result as plain number text into `answer`. Fails only when a reading or the result is beyond
 // the double range.
-Computation computeFromLengths(const FieldReadings &fields, const QList<LengthEntry> &entries, const QString &answer,
+Computation computeFromLengths(const FieldReadings &fields, const QList<LengthEntry> &entries,
+                               const QString &answer,
                                const std::function<double(const QList<double> &)> &formula,
                                const RegionalSettings &settings);

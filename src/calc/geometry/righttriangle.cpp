@@ -122,8 +122,8 @@ private:
                                      .arg(measureName(givenAngle))));
         const double other = write(otherLeg, leg * std::tan(angle));
         write(otherAngle, std::atan(divide(leg, other, shownZeroFault(givenLeg, givenAngle),
-                                           shownZero(otherLeg, otherAngle)))
-                              * degreesPerRadian);
+                                           shownZero(otherLeg, otherAngle))) *
+                              degreesPerRadian);
     }
 
     void fromLegAndOppositeAngle(Box givenLeg, Box givenAngle, Box otherLeg, Box otherAngle)
@@ -131,8 +131,10 @@ private:
         const double leg = known(givenLeg);
         const double angle = known(givenAngle) / degreesPerRadian;
         write(Hypotenuse, divide(leg, std::sin(angle), givenAngle, mustNotBeZero(givenAngle)));
-        const double other = write(otherLeg, divide(leg, std::tan(angle), givenAngle, mustNotBeZero(givenAngle)));
-        write(otherAngle, std::atan(divide(other, leg, givenLeg, mustNotBeZero(givenLeg))) * degreesPerRadian);
+        const double other =
+            write(otherLeg, divide(leg, std::tan(angle), givenAngle, mustNotBeZero(givenAngle)));
+        write(otherAngle,
+              std::atan(divide(other, leg, givenLeg, mustNotBeZero(givenLeg))) * degreesPerRadian);
     }
 
     void fromHypotenuseAndAngle(Box givenAngle, Box oppositeLeg, Box adjacentLeg, Box otherAngle)
@@ -142,8 +144,8 @@ private:
         const double opposite = write(oppositeLeg, c * std::sin(angle));
         const double adjacent = write(adjacentLeg, c * std::cos(angle));
         write(otherAngle, std::atan(divide(adjacent, opposite, shownZeroFault(Hypotenuse, givenAngle),
-                                           shownZero(oppositeLeg, otherAngle)))
-                              * degreesPerRadian);
+                                           shownZero(oppositeLeg, otherAngle))) *
+                              degreesPerRadian);
     }
 
     bool allEmpty(std::initializer_list<Box> boxes) const
@@ -211,7 +213,10 @@ private:
     // The inverse functions from the arctangent alone; they need 1 − r² above 0,
     // that is the leg shorter than the hypotenuse.
     double arcsine(double r, Box leg) { return std::atan(r / root1MinusSquare(r, leg)); }
-    double arccosine(double r, Box leg) { return std::atan(-r / root1MinusSquare(r, leg)) + 2 * std::atan(1.0); }
+    double arccosine(double r, Box leg)
+    {
+        return std::atan(-r / root1MinusSquare(r, leg)) + 2 * std::atan(1.0);
+    }
     double root1MinusSquare(double r, Box leg)
     {
         const double rest = 1 - r * r;

@@ -19,10 +19,8 @@ struct RightTriangleBoxes {
 
 // How the right triangle reads its five boxes.
 inline const FieldReadings rightTriangleFields{
-    {QStringLiteral("Text1"), Reading::Lenient},
-    {QStringLiteral("Text2"), Reading::Lenient},
-    {QStringLiteral("Text3"), Reading::Lenient},
-    {QStringLiteral("Text4"), Reading::Lenient},
+    {QStringLiteral("Text1"), Reading::Lenient}, {QStringLiteral("Text2"), Reading::Lenient},
+    {QStringLiteral("Text3"), Reading::Lenient}, {QStringLiteral("Text4"), Reading::Lenient},
     {QStringLiteral("Text5"), Reading::Lenient},
 };
 

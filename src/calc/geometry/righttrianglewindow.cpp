@@ -1,7 +1,7 @@
 #include "calc/geometry/righttrianglewindow.h"
 
-#include "extras/entryreading.h"
 #include "calc/geometry/righttriangle.h"
+#include "extras/entryreading.h"
 #include "suite/windowcontext.h"
 #include "ui_righttrianglewindow.h"
 

@@ -14,8 +14,14 @@ const QColor pictureGrey{192, 192, 192};
 const QColor surface{224, 236, 248};
 const QColor shade{176, 200, 228};
 
-QPen outlinePen() { return QPen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
-QPen hiddenPen() { return QPen(Qt::black, 1, Qt::DashLine, Qt::FlatCap); }
+QPen outlinePen()
+{
+    return QPen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+QPen hiddenPen()
+{
+    return QPen(Qt::black, 1, Qt::DashLine, Qt::FlatCap);
+}
 
 void label(QPainter &painter, QPointF at, const QString &text)
 {
@@ -25,8 +31,8 @@ void label(QPainter &painter, QPointF at, const QString &text)
 
 void drawRectangle(QPainter &painter, const QRectF &area)
 {
-    const QRectF shape = area.adjusted(area.width() * 0.12, area.height() * 0.2, -area.width() * 0.16,
-                                       -area.height() * 0.08);
+    const QRectF shape =
+        area.adjusted(area.width() * 0.12, area.height() * 0.2, -area.width() * 0.16, -area.height() * 0.08);
     painter.setBrush(surface);
     painter.setPen(outlinePen());
     painter.drawRect(shape);
@@ -37,8 +43,8 @@ void drawRectangle(QPainter &painter, const QRectF &area)
 
 void drawTriangle(QPainter &painter, const QRectF &area)
 {
-    const QRectF shape = area.adjusted(area.width() * 0.1, area.height() * 0.1, -area.width() * 0.1,
-                                       -area.height() * 0.2);
+    const QRectF shape =
+        area.adjusted(area.width() * 0.1, area.height() * 0.1, -area.width() * 0.1, -area.height() * 0.2);
     const QPointF apex(shape.left() + shape.width() * 0.35, shape.top());
     const QPointF foot(apex.x(), shape.bottom());
     painter.setBrush(surface);
@@ -57,7 +63,8 @@ void drawTriangle(QPainter &painter, const QRectF &area)
 void drawCircle(QPainter &painter, const QRectF &area)
 {
     const qreal diameter = std::min(area.width(), area.height()) * 0.86;
-    const QRectF shape(area.center().x() - diameter / 2, area.center().y() - diameter / 2, diameter, diameter);
+    const QRectF shape(area.center().x() - diameter / 2, area.center().y() - diameter / 2, diameter,
+                       diameter);
     painter.setBrush(surface);
     painter.setPen(outlinePen());
     painter.drawEllipse(shape);
@@ -71,8 +78,8 @@ void drawCircle(QPainter &painter, const QRectF &area)
 
 void drawCone(QPainter &painter, const QRectF &area)
 {
-    const QRectF shape = area.adjusted(area.width() * 0.12, area.height() * 0.08, -area.width() * 0.12,
-                                       -area.height() * 0.06);
+    const QRectF shape =
+        area.adjusted(area.width() * 0.12, area.height() * 0.08, -area.width() * 0.12, -area.height() * 0.06);
     const qreal rimHeight = shape.width() * 0.3;
     const QRectF rim(shape.left(), shape.bottom() - rimHeight, shape.width(), rimHeight);
     const QPointF apex(shape.center().x(), shape.top());
@@ -98,7 +105,8 @@ void drawCone(QPainter &painter, const QRectF &area)
 void drawSphere(QPainter &painter, const QRectF &area)
 {
     const qreal diameter = std::min(area.width(), area.height()) * 0.86;
-    const QRectF shape(area.center().x() - diameter / 2, area.center().y() - diameter / 2, diameter, diameter);
+    const QRectF shape(area.center().x() - diameter / 2, area.center().y() - diameter / 2, diameter,
+                       diameter);
     QRadialGradient light(shape.center() - QPointF(diameter / 5, diameter / 5), diameter * 0.7);
     light.setColorAt(0, Qt::white);
     light.setColorAt(1, shade);

@@ -28,7 +28,8 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setHoldsCurrent(false);
         // The wheel, for one, moves a row's own current tab.
-        connect(this, &QTabBar::currentChanged, owner, [this](int place) { m_owner->chooseInRow(this, place); });
+        connect(this, &QTabBar::currentChanged, owner,
+                [this](int place) { m_owner->chooseInRow(this, place); });
     }
 
     bool holdsCurrent() const { return m_holdsCurrent; }
@@ -172,8 +173,8 @@ void TwoRowTabWidget::setCurrentIndex(int index)
 
 bool TwoRowTabWidget::event(QEvent *event)
 {
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange
-        || event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::LayoutRequest)
         layOut();
     return QWidget::event(event);
 }
@@ -289,7 +290,8 @@ void TwoRowTabWidget::focusInEvent(QFocusEvent *event)
     updateRows();
     // Qt tells assistive tools of the control's focus after this; the current tab's
     // focus must come after that, so that the tab is where the reader stays.
-    QMetaObject::invokeMethod(this, [this] { reportFocusedTab(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { reportFocusedTab(); }, Qt::QueuedConnection);
 }
 
 void TwoRowTabWidget::focusOutEvent(QFocusEvent *event)

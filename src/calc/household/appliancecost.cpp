@@ -3,8 +3,8 @@
 // the sum written as money text.
 #include "calc/household/appliancecost.h"
 
-#include "core/numbers/numberrules.h"
 #include "calc/household/householdsteps.h"
+#include "core/numbers/numberrules.h"
 
 #include <QCoreApplication>
 

@@ -5,8 +5,8 @@
 // per mile times the miles driven, not a sum of the written answers.
 #include "calc/household/autocosts.h"
 
-#include "core/numbers/numberrules.h"
 #include "calc/household/householdsteps.h"
+#include "core/numbers/numberrules.h"
 
 #include <QCoreApplication>
 

@@ -19,12 +19,9 @@ struct AutoCostsEntries {
 
 // How Auto Costs reads its entries.
 inline const FieldReadings autoCostsFields{
-    {QStringLiteral("Text1"), Reading::Lenient},
-    {QStringLiteral("Text2"), Reading::Lenient},
-    {QStringLiteral("Text3"), Reading::Lenient},
-    {QStringLiteral("Text4"), Reading::Lenient},
-    {QStringLiteral("Text5"), Reading::Lenient},
-    {QStringLiteral("Text6"), Reading::Lenient},
+    {QStringLiteral("Text1"), Reading::Lenient}, {QStringLiteral("Text2"), Reading::Lenient},
+    {QStringLiteral("Text3"), Reading::Lenient}, {QStringLiteral("Text4"), Reading::Lenient},
+    {QStringLiteral("Text5"), Reading::Lenient}, {QStringLiteral("Text6"), Reading::Lenient},
     {QStringLiteral("Text7"), Reading::Lenient},
 };
 

@@ -1,7 +1,7 @@
 #include "calc/household/autocostswindow.h"
 
-#include "extras/entryreading.h"
 #include "calc/household/autocosts.h"
+#include "extras/entryreading.h"
 #include "suite/framecommands.h"
 #include "suite/windowcontext.h"
 #include "ui_autocostswindow.h"

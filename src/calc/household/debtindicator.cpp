@@ -54,7 +54,8 @@ void show(QStringList &shown, const QString &name)
 
 } // namespace
 
-DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries, const RegionalSettings &settings)
+DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries,
+                                         const RegionalSettings &settings)
 {
     Computation steps; // collects a failure the same way as the other computations
     const auto failed = [&steps] { return DebtIndicatorResult{{}, steps.failure}; };

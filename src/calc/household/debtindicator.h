@@ -30,4 +30,5 @@ inline const FieldReadings debtIndicatorFields{
     {QStringLiteral("Text2"), Reading::Lenient},
 };
 
-DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries, const RegionalSettings &settings);
+DebtIndicatorResult computeDebtIndicator(const DebtIndicatorEntries &entries,
+                                         const RegionalSettings &settings);

@@ -1,11 +1,11 @@
 #include "calc/household/debtindicatorwindow.h"
 
-#include "extras/entryreading.h"
 #include "calc/household/debtbar.h"
+#include "calc/household/debtindicator.h"
+#include "extras/entryreading.h"
 #include "extras/taperecording.h"
 #include "suite/answeraccessibility.h"
 #include "suite/windowcontext.h"
-#include "calc/household/debtindicator.h"
 #include "ui_debtindicatorwindow.h"
 
 #include <QCoreApplication>
@@ -93,7 +93,8 @@ DebtIndicatorWindow::~DebtIndicatorWindow() = default;
 void DebtIndicatorWindow::compute()
 {
     TapeCapture capture(this);
-    const DebtIndicatorResult result = computeDebtIndicator({m_ui->Text1->text(), m_ui->Text2->text()}, m_settings);
+    const DebtIndicatorResult result =
+        computeDebtIndicator({m_ui->Text1->text(), m_ui->Text2->text()}, m_settings);
     for (const QString &name : result.shown) {
         if (QWidget *widget = findChild<QWidget *>(name))
             widget->show();

@@ -56,13 +56,15 @@ Computation computeHomeLoan(const HomeLoanEntries &entries, const RegionalSettin
     };
 
     // 1. payments per year
-    const std::optional<double> paymentsPerYear = numbers::readField(homeLoanFields, paymentsField, entries.paymentsPerYear, settings);
+    const std::optional<double> paymentsPerYear =
+        numbers::readField(homeLoanFields, paymentsField, entries.paymentsPerYear, settings);
     if (!paymentsPerYear)
         return result.fail(paymentsField,
                            QCoreApplication::translate("HomeLoan", "Payments per Year is too large."));
 
     // 2. number of payments = years × payments per year
-    const std::optional<double> years = numbers::readField(homeLoanFields, yearsField, entries.years, settings);
+    const std::optional<double> years =
+        numbers::readField(homeLoanFields, yearsField, entries.years, settings);
     if (!years)
         return result.fail(yearsField,
                            QCoreApplication::translate("HomeLoan", "Number of Years is too large."));
@@ -74,7 +76,8 @@ Computation computeHomeLoan(const HomeLoanEntries &entries, const RegionalSettin
     result.write(paymentCountAnswer, paymentCountText);
 
     // 3. annual rate in percent
-    const std::optional<double> interest = numbers::readField(homeLoanFields, interestField, entries.interest, settings);
+    const std::optional<double> interest =
+        numbers::readField(homeLoanFields, interestField, entries.interest, settings);
     if (!interest)
         return result.fail(interestField,
                            QCoreApplication::translate("HomeLoan", "Interest is not a number."));
@@ -96,7 +99,8 @@ Computation computeHomeLoan(const HomeLoanEntries &entries, const RegionalSettin
                                            "HomeLoan", "Number of Payments is too large for this Interest."));
 
     // 6. principal
-    const std::optional<double> principal = numbers::readField(homeLoanFields, principalField, entries.principal, settings);
+    const std::optional<double> principal =
+        numbers::readField(homeLoanFields, principalField, entries.principal, settings);
     if (!principal)
         return result.fail(principalField,
                            QCoreApplication::translate("HomeLoan", "Principle is not a number."));

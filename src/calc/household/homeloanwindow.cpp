@@ -1,9 +1,9 @@
 #include "calc/household/homeloanwindow.h"
 
-#include "extras/entryreading.h"
-#include "core/numbers/numberrules.h"
 #include "calc/household/homeloan.h"
 #include "calc/household/schedulewindow.h"
+#include "core/numbers/numberrules.h"
+#include "extras/entryreading.h"
 #include "suite/twips.h"
 #include "suite/windowcontext.h"
 #include "ui_homeloanwindow.h"
@@ -86,8 +86,8 @@ void HomeLoanWindow::openSchedule()
     const auto *child = qobject_cast<QMdiSubWindow *>(parentWidget());
     QMdiArea *workspace = child ? child->mdiArea() : nullptr;
     ScheduleWindow *schedule = nullptr;
-    const QList<ScheduleWindow *> open = workspace ? workspace->findChildren<ScheduleWindow *>()
-                                                   : findChildren<ScheduleWindow *>();
+    const QList<ScheduleWindow *> open =
+        workspace ? workspace->findChildren<ScheduleWindow *>() : findChildren<ScheduleWindow *>();
     for (ScheduleWindow *window : open) {
         const QWidget *outer = workspace ? window->parentWidget() : window;
         if (outer && !outer->isHidden()) // a closed one waits for deletion

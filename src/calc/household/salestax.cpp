@@ -2,8 +2,8 @@
 // fraction, the tax and the price with tax written as money text, total cost first.
 #include "calc/household/salestax.h"
 
-#include "core/numbers/numberrules.h"
 #include "calc/household/householdsteps.h"
+#include "core/numbers/numberrules.h"
 
 #include <QCoreApplication>
 

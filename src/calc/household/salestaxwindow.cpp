@@ -21,7 +21,9 @@ SalesTaxWindow::SalesTaxWindow(const WindowContext &context, QWidget *parent)
          .compute = m_ui->Command1,
          .clear = m_ui->Command3,
          .close = m_ui->Command2},
-        [this] { return computeSalesTax({m_ui->Text1->text(), m_ui->Text2->text()}, m_settings); });
+        [this] {
+            return computeSalesTax({m_ui->Text1->text(), m_ui->Text2->text()}, m_settings);
+        });
 
     // Captions in bold Arial, those of the answers underlined.
     const QFont captionFont = suiteFont(Weight::Bold, QStringLiteral("Arial"), 9.75);

@@ -14,11 +14,13 @@ Computation computeFractionToDecimal(const QString &numerator, const QString &de
     const QString denominatorField = QStringLiteral("Text2");
     Computation result;
 
-    const std::optional<double> top = numbers::readField(fractionToDecimalFields, numeratorField, numerator, settings);
+    const std::optional<double> top =
+        numbers::readField(fractionToDecimalFields, numeratorField, numerator, settings);
     if (!top)
         return result.fail(numeratorField,
                            QCoreApplication::translate("FractionToDecimal", "Numerator is too large."));
-    const std::optional<double> bottom = numbers::readField(fractionToDecimalFields, denominatorField, denominator, settings);
+    const std::optional<double> bottom =
+        numbers::readField(fractionToDecimalFields, denominatorField, denominator, settings);
     if (!bottom)
         return result.fail(denominatorField,
                            QCoreApplication::translate("FractionToDecimal", "Denominator is too large."));

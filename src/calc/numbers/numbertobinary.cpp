@@ -18,7 +18,8 @@ QString eightBinaryDigits(int value)
 Computation convertToBinary(const QString &entry, const RegionalSettings &settings)
 {
     Computation result;
-    const std::optional<double> number = numbers::readField(numberToBinaryFields, QStringLiteral("Text1"), entry, settings);
+    const std::optional<double> number =
+        numbers::readField(numberToBinaryFields, QStringLiteral("Text1"), entry, settings);
     // A text that is not a number takes the same path as a number above the range;
     // the focus goes back to the entry, as after every other window's warning.
     if (!number || *number > 255)

@@ -1,7 +1,7 @@
 #include "calc/numbers/numbertobinarywindow.h"
 
-#include "extras/answeractions.h"
 #include "calc/numbers/numbertobinary.h"
+#include "extras/answeractions.h"
 #include "suite/windowcontext.h"
 #include "ui_numbertobinarywindow.h"
 

@@ -1,7 +1,7 @@
 #include "calc/numbers/primenumberswindow.h"
 
-#include "extras/entryreading.h"
 #include "calc/numbers/primetest.h"
+#include "extras/entryreading.h"
 #include "suite/windowcontext.h"
 #include "ui_primenumberswindow.h"
 

@@ -9,7 +9,8 @@
 
 // The six rules by which numbers pass between text and doubles. Nothing else in
 // the program parses or formats a number. All are pure functions.
-namespace numbers {
+namespace numbers
+{
 
 // Lenient reading: ignores blanks, tabs and line feeds anywhere, takes &H/&O whole
 // numbers, a sign, digits with "." as the separator whatever the region, an E or D

@@ -15,8 +15,7 @@ enum class LengthUnit { None, Inches, Feet };
 // (numbers::readField); its window makes the entries from the same table
 // (calcwindow::makeEntry), so the read marker a field shows is the reading the
 // computation uses.
-struct FieldReading
-{
+struct FieldReading {
     QString field; // objectName of the entry field
     Reading reading;
 };

@@ -5,8 +5,7 @@
 
 // What the number rules need to know of the user's regional format. Built once
 // by the shell from the system locale and handed down; tests build their own.
-struct RegionalSettings
-{
+struct RegionalSettings {
     QString decimalSeparator;        // "." or ","
     QString groupSeparator;          // "," or "." or a blank
     int groupSize = 3;               // digits per group before the separator
@@ -16,8 +15,8 @@ struct RegionalSettings
     bool currencySpaced = false;     // a blank between amount and symbol
     int currencyDecimals = 2;
     bool currencyNegativeInParentheses = false; // "($5.00)" versus "-5,00 €"
-    QString currencyPositivePattern; // how the locale writes 1 as currency, e.g. "$1.00"
-    QString currencyNegativePattern; // how the locale writes -1 as currency, e.g. "($1.00)"
+    QString currencyPositivePattern;            // how the locale writes 1 as currency, e.g. "$1.00"
+    QString currencyNegativePattern;            // how the locale writes -1 as currency, e.g. "($1.00)"
 
     bool operator==(const RegionalSettings &) const = default;
 

@@ -2,9 +2,9 @@
 // mouse and keyboard, Clear, Close, a stale answer after the entry changes, and opening
 // them from the menu bar and the button bar of the real frame.
 #include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
 #include "shell/mainframe.h"
 #include "shell/windowcatalog.h"
+#include "suite/twips.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"
 

@@ -1,14 +1,14 @@
 // The Area window as a user meets it: six tabs in two rows opening on Cylinder, a
 // Compute per tab, one Close over all tabs, and entries kept across tab switches.
+#include "calc/geometry/areawindow.h"
+#include "calc/geometry/tworowtabwidget.h"
+#include "core/numbers/regionalsettings.h"
+#include "shell/windowcatalog.h"
+#include "suite/twips.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"
 #include "support/userinput.h"
 #include "support/windowfixture.h"
-#include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
-#include "calc/geometry/areawindow.h"
-#include "calc/geometry/tworowtabwidget.h"
-#include "shell/windowcatalog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -131,7 +131,8 @@ void AreaWindowTest::everyTabHasItsControlsAtTheirPlaces()
         for (const char *name : {tab.first, tab.compute, tab.answer})
             QCOMPARE(m_window->findChild<QWidget *>(QLatin1String(name))->size(), fieldSize);
         // Each caption box stands to the right of its field, on its line.
-        for (const auto &[field, caption] : {std::pair{tab.first, tab.firstCaption}, {tab.second, tab.secondCaption}}) {
+        for (const auto &[field, caption] :
+             {std::pair{tab.first, tab.firstCaption}, {tab.second, tab.secondCaption}}) {
             if (!field)
                 continue;
             QCOMPARE(at(caption).y(), at(field).y());

@@ -1,9 +1,9 @@
 // The geometry windows inside the real frame: the menu entries and the panel links
 // open them at their places, and an open window comes back as the user left it.
-#include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
 #include "calc/geometry/tworowtabwidget.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/mainframe.h"
+#include "suite/twips.h"
 
 #include <QAction>
 #include <QApplication>

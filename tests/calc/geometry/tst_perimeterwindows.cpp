@@ -1,13 +1,13 @@
 // The Perimeter and Circumference windows as a user meets them: their drawings at
 // their places, Compute, Clear and Close.
+#include "calc/geometry/circumferencewindow.h"
+#include "calc/geometry/perimeterwindow.h"
+#include "core/numbers/regionalsettings.h"
+#include "shell/windowcatalog.h"
+#include "suite/twips.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"
 #include "support/userinput.h"
-#include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
-#include "calc/geometry/circumferencewindow.h"
-#include "calc/geometry/perimeterwindow.h"
-#include "shell/windowcatalog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -92,7 +92,9 @@ void PerimeterWindowsTest::perimeterLooksAsDesigned()
     checkDrawingLabel(window.get(), "Label5", u"length"_s, {twips(1200), twips(1920)});
     checkDrawingLabel(window.get(), "Label6", u"width"_s, {twips(2280), twips(2400)});
     // Entries above one another at the left, buttons in a column at the right, all above the drawing.
-    const auto place = [&window](const char *name) { return window->findChild<QWidget *>(QLatin1String(name))->geometry(); };
+    const auto place = [&window](const char *name) {
+        return window->findChild<QWidget *>(QLatin1String(name))->geometry();
+    };
     QVERIFY(place("Text1").bottom() < place("Text2").top());
     QVERIFY(place("Text2").bottom() < place("Label3").top());
     QVERIFY(place("Command1").bottom() < place("Command3").top());
@@ -135,16 +137,16 @@ void PerimeterWindowsTest::computeAndClear_data()
     QTest::addColumn<QString>("expected");
 
     const QStringList perimeterEntries = {u"Text1"_s, u"Text2"_s};
-    QTest::newRow("perimeter 4 by 2.5") << u"Form20"_s << perimeterEntries << QStringList{u"4"_s, u"2.5"_s}
-                                        << u"Label3"_s << u"13"_s;
-    QTest::newRow("perimeter, only the length") << u"Form20"_s << perimeterEntries << QStringList{u"4"_s, u""_s}
-                                                << u"Label3"_s << u"8"_s;
-    QTest::newRow("perimeter, nothing typed") << u"Form20"_s << perimeterEntries << QStringList{u""_s, u""_s}
-                                              << u"Label3"_s << u"0"_s;
-    QTest::newRow("circumference radius 2") << u"Form19"_s << QStringList{u"Text1"_s} << QStringList{u"2"_s}
-                                            << u"Label2"_s << u"12.5664"_s;
-    QTest::newRow("circumference radius 10") << u"Form19"_s << QStringList{u"Text1"_s} << QStringList{u"10"_s}
-                                             << u"Label2"_s << u"62.832"_s;
+    QTest::newRow("perimeter 4 by 2.5")
+        << u"Form20"_s << perimeterEntries << QStringList{u"4"_s, u"2.5"_s} << u"Label3"_s << u"13"_s;
+    QTest::newRow("perimeter, only the length")
+        << u"Form20"_s << perimeterEntries << QStringList{u"4"_s, u""_s} << u"Label3"_s << u"8"_s;
+    QTest::newRow("perimeter, nothing typed")
+        << u"Form20"_s << perimeterEntries << QStringList{u""_s, u""_s} << u"Label3"_s << u"0"_s;
+    QTest::newRow("circumference radius 2")
+        << u"Form19"_s << QStringList{u"Text1"_s} << QStringList{u"2"_s} << u"Label2"_s << u"12.5664"_s;
+    QTest::newRow("circumference radius 10")
+        << u"Form19"_s << QStringList{u"Text1"_s} << QStringList{u"10"_s} << u"Label2"_s << u"62.832"_s;
 }
 
 void PerimeterWindowsTest::computeAndClear()

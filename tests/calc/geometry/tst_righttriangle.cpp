@@ -66,24 +66,33 @@ void RightTriangleTest::solves_data()
 
     const RegionalSettings us = unitedStates();
     // The 3-4-5 triangle from every pair of known boxes: exactly one test matches each.
-    QTest::newRow("3-4-5 from both legs") << boxes("", "3", "4", "", "") << us
-                                          << Writes{w("Text1", "5.00"), w("Text4", "53.13"), w("Text5", "36.87")};
-    QTest::newRow("3-4-5 from c and a") << boxes("5", "3", "", "", "") << us
-                                        << Writes{w("Text3", "4.00"), w("Text4", "53.13"), w("Text5", "36.87")};
-    QTest::newRow("3-4-5 from c and b") << boxes("5", "", "4", "", "") << us
-                                        << Writes{w("Text2", "3.00"), w("Text4", "53.13"), w("Text5", "36.87")};
-    QTest::newRow("3-4-5 from b and B") << boxes("", "", "4", "", "36.87") << us
-                                        << Writes{w("Text1", "5.00"), w("Text2", "3.00"), w("Text4", "53.13")};
-    QTest::newRow("3-4-5 from a and B") << boxes("", "3", "", "", "36.87") << us
-                                        << Writes{w("Text1", "5.00"), w("Text3", "4.00"), w("Text4", "53.13")};
-    QTest::newRow("3-4-5 from a and A") << boxes("", "3", "", "53.13", "") << us
-                                        << Writes{w("Text1", "5.00"), w("Text3", "4.00"), w("Text5", "36.87")};
-    QTest::newRow("3-4-5 from c and B") << boxes("5", "", "", "", "36.87") << us
-                                        << Writes{w("Text2", "3.00"), w("Text3", "4.00"), w("Text4", "53.13")};
-    QTest::newRow("3-4-5 from c and A") << boxes("5", "", "", "53.13", "") << us
-                                        << Writes{w("Text3", "4.00"), w("Text2", "3.00"), w("Text5", "36.87")};
-    QTest::newRow("3-4-5 from b and A") << boxes("", "", "4", "53.13", "") << us
-                                        << Writes{w("Text1", "5.00"), w("Text2", "3.00"), w("Text5", "36.87")};
+    QTest::newRow("3-4-5 from both legs")
+        << boxes("", "3", "4", "", "") << us
+        << Writes{w("Text1", "5.00"), w("Text4", "53.13"), w("Text5", "36.87")};
+    QTest::newRow("3-4-5 from c and a")
+        << boxes("5", "3", "", "", "") << us
+        << Writes{w("Text3", "4.00"), w("Text4", "53.13"), w("Text5", "36.87")};
+    QTest::newRow("3-4-5 from c and b")
+        << boxes("5", "", "4", "", "") << us
+        << Writes{w("Text2", "3.00"), w("Text4", "53.13"), w("Text5", "36.87")};
+    QTest::newRow("3-4-5 from b and B")
+        << boxes("", "", "4", "", "36.87") << us
+        << Writes{w("Text1", "5.00"), w("Text2", "3.00"), w("Text4", "53.13")};
+    QTest::newRow("3-4-5 from a and B")
+        << boxes("", "3", "", "", "36.87") << us
+        << Writes{w("Text1", "5.00"), w("Text3", "4.00"), w("Text4", "53.13")};
+    QTest::newRow("3-4-5 from a and A")
+        << boxes("", "3", "", "53.13", "") << us
+        << Writes{w("Text1", "5.00"), w("Text3", "4.00"), w("Text5", "36.87")};
+    QTest::newRow("3-4-5 from c and B")
+        << boxes("5", "", "", "", "36.87") << us
+        << Writes{w("Text2", "3.00"), w("Text3", "4.00"), w("Text4", "53.13")};
+    QTest::newRow("3-4-5 from c and A")
+        << boxes("5", "", "", "53.13", "") << us
+        << Writes{w("Text3", "4.00"), w("Text2", "3.00"), w("Text5", "36.87")};
+    QTest::newRow("3-4-5 from b and A")
+        << boxes("", "", "4", "53.13", "") << us
+        << Writes{w("Text1", "5.00"), w("Text2", "3.00"), w("Text5", "36.87")};
     QTest::newRow("two angles give no sides") << boxes("", "", "", "53.13", "36.87") << us
                                               << Writes{w("Text1", "0"), w("Text2", "0"), w("Text3", "0")};
 
@@ -101,22 +110,22 @@ void RightTriangleTest::solves_data()
 
     QTest::newRow("no box known") << boxes("", "", "", "", "") << us
                                   << Writes{w("Text1", "0"), w("Text2", "0"), w("Text3", "0")};
-    QTest::newRow("only angle A known") << boxes("", "", "", "30", "") << us
-                                        << Writes{w("Text1", "0"), w("Text2", "0"), w("Text3", "0")};
-    QTest::newRow("only angle B known") << boxes("", "", "", "", "30") << us
-                                        << Writes{w("Text1", "0"), w("Text2", "0"), w("Text3", "0")};
+    QTest::newRow("only angle A known")
+        << boxes("", "", "", "30", "") << us << Writes{w("Text1", "0"), w("Text2", "0"), w("Text3", "0")};
+    QTest::newRow("only angle B known")
+        << boxes("", "", "", "", "30") << us << Writes{w("Text1", "0"), w("Text2", "0"), w("Text3", "0")};
     // Test 3 matches with a read as 0; Text2 stays empty.
-    QTest::newRow("only the hypotenuse known") << boxes("5", "", "", "", "") << us
-                                               << Writes{w("Text3", "5.00"), w("Text4", "90.00"),
-                                                         w("Text5", "0.00")};
+    QTest::newRow("only the hypotenuse known")
+        << boxes("5", "", "", "", "") << us
+        << Writes{w("Text3", "5.00"), w("Text4", "90.00"), w("Text5", "0.00")};
     QTest::newRow("a blank counts as known and reads 0")
         << boxes("5", " ", "", "", "") << us
         << Writes{w("Text3", "5.00"), w("Text4", "90.00"), w("Text5", "0.00")};
     QTest::newRow("three boxes known") << boxes("5", "3", "4", "", "") << us << Writes{};
     QTest::newRow("all five known") << boxes("5", "3", "4", "53.13", "36.87") << us << Writes{};
-    QTest::newRow("known boxes read leniently") << boxes("", "3 cm", "4,5", "", "") << us
-                                                << Writes{w("Text1", "5.00"), w("Text4", "53.13"),
-                                                          w("Text5", "36.87")};
+    QTest::newRow("known boxes read leniently")
+        << boxes("", "3 cm", "4,5", "", "") << us
+        << Writes{w("Text1", "5.00"), w("Text4", "53.13"), w("Text5", "36.87")};
 }
 
 void RightTriangleTest::solves()
@@ -138,21 +147,19 @@ void RightTriangleTest::stops_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("only leg b: a reads 0 and A divides by it")
-        << boxes("", "", "4", "", "") << Writes{w("Text1", "4.00")} << u"Text2"_s << u"Side a must not be 0."_s;
+        << boxes("", "", "4", "", "") << Writes{w("Text1", "4.00")} << u"Text2"_s
+        << u"Side a must not be 0."_s;
     QTest::newRow("only leg a: B divides by b")
         << boxes("", "3", "", "", "") << Writes{w("Text1", "3.00"), w("Text4", "0.00")} << u"Text3"_s
         << u"Side b must not be 0."_s;
     QTest::newRow("hypotenuse 0 stops before any write")
         << boxes("0", "3", "", "", "") << Writes{} << u"Text1"_s << u"The hypotenuse must not be 0."_s;
-    QTest::newRow("leg a longer than the hypotenuse")
-        << boxes("3", "5", "", "", "") << Writes{} << u"Text2"_s
-        << u"Side a must be shorter than the hypotenuse."_s;
-    QTest::newRow("leg a as long as the hypotenuse")
-        << boxes("5", "-5", "", "", "") << Writes{} << u"Text2"_s
-        << u"Side a must be shorter than the hypotenuse."_s;
-    QTest::newRow("leg b longer than the hypotenuse")
-        << boxes("3", "", "5", "", "") << Writes{} << u"Text3"_s
-        << u"Side b must be shorter than the hypotenuse."_s;
+    QTest::newRow("leg a longer than the hypotenuse") << boxes("3", "5", "", "", "") << Writes{} << u"Text2"_s
+                                                      << u"Side a must be shorter than the hypotenuse."_s;
+    QTest::newRow("leg a as long as the hypotenuse") << boxes("5", "-5", "", "", "") << Writes{} << u"Text2"_s
+                                                     << u"Side a must be shorter than the hypotenuse."_s;
+    QTest::newRow("leg b longer than the hypotenuse") << boxes("3", "", "5", "", "") << Writes{} << u"Text3"_s
+                                                      << u"Side b must be shorter than the hypotenuse."_s;
     QTest::newRow("b and B = 0: a shows 0")
         << boxes("", "", "4", "", "0") << Writes{w("Text1", "4.00"), w("Text2", "0.00")} << u"Text5"_s
         << u"Side a works out as 0.00, so angle A cannot be found."_s;
@@ -164,26 +171,26 @@ void RightTriangleTest::stops_data()
         << u"Side a works out as 0.00, so angle A cannot be found."_s;
     QTest::newRow("a and B = 0: no sine to divide by")
         << boxes("", "3", "", "", "0") << Writes{} << u"Text5"_s << u"Angle B must not be 0."_s;
-    QTest::newRow("a = 0 and B")
-        << boxes("", "0", "", "", "30") << Writes{w("Text1", "0.00"), w("Text3", "0.00")} << u"Text2"_s
-        << u"Side a must not be 0."_s;
+    QTest::newRow("a = 0 and B") << boxes("", "0", "", "", "30")
+                                 << Writes{w("Text1", "0.00"), w("Text3", "0.00")} << u"Text2"_s
+                                 << u"Side a must not be 0."_s;
     QTest::newRow("a and A = 0: b shows 0")
         << boxes("", "3", "", "0", "") << Writes{w("Text1", "3.00"), w("Text3", "0.00")} << u"Text4"_s
         << u"Side b works out as 0.00, so angle B cannot be found."_s;
     QTest::newRow("c and B = 0: a shows 0")
         << boxes("5", "", "", "", "0") << Writes{w("Text2", "0.00"), w("Text3", "5.00")} << u"Text5"_s
         << u"Side a works out as 0.00, so angle A cannot be found."_s;
-    QTest::newRow("c = 0 and B")
-        << boxes("0", "", "", "", "30") << Writes{w("Text2", "0.00"), w("Text3", "0.00")} << u"Text1"_s
-        << u"Side a works out as 0.00, so angle A cannot be found."_s;
+    QTest::newRow("c = 0 and B") << boxes("0", "", "", "", "30")
+                                 << Writes{w("Text2", "0.00"), w("Text3", "0.00")} << u"Text1"_s
+                                 << u"Side a works out as 0.00, so angle A cannot be found."_s;
     QTest::newRow("c and A = 0: b shows 0")
         << boxes("5", "", "", "0", "") << Writes{w("Text3", "0.00"), w("Text2", "5.00")} << u"Text4"_s
         << u"Side b works out as 0.00, so angle B cannot be found."_s;
     QTest::newRow("b and A = 0: no sine to divide by")
         << boxes("", "", "4", "0", "") << Writes{} << u"Text4"_s << u"Angle A must not be 0."_s;
-    QTest::newRow("b = 0 and A")
-        << boxes("", "", "0", "30", "") << Writes{w("Text1", "0.00"), w("Text2", "0.00")} << u"Text3"_s
-        << u"Side b must not be 0."_s;
+    QTest::newRow("b = 0 and A") << boxes("", "", "0", "30", "")
+                                 << Writes{w("Text1", "0.00"), w("Text2", "0.00")} << u"Text3"_s
+                                 << u"Side b must not be 0."_s;
     QTest::newRow("a known box beyond the double range")
         << boxes("", "1e999", "4", "", "") << Writes{} << u"Text2"_s << u"Side a is too large."_s;
     QTest::newRow("no sides, angle A beyond the double range: no zeros written")
@@ -227,8 +234,8 @@ void RightTriangleTest::solvingTwiceChangesNothing()
 // with a reason: C++ gives inf and nan silently, the solver must not pass them on.
 void RightTriangleTest::oddTextsNeverGiveNonFiniteAnswers()
 {
-    const QStringList texts = {u""_s, u" "_s, u"0"_s, u"90"_s, u"-1e308"_s, u"1e-320"_s, u"1e300"_s,
-                               QString(400, u'9')};
+    const QStringList texts = {u""_s,       u" "_s,      u"0"_s,     u"90"_s,
+                               u"-1e308"_s, u"1e-320"_s, u"1e300"_s, QString(400, u'9')};
     const RegionalSettings us = unitedStates();
     const qsizetype n = texts.size();
     for (qsizetype mix = 0; mix < n * n * n * n * n; ++mix) {

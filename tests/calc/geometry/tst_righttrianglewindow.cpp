@@ -1,13 +1,13 @@
 // The right triangle window as a user meets it: the drawing and boxes at their
 // places, typing two measures, Calculate, Clear and Close.
+#include "calc/geometry/righttrianglewindow.h"
+#include "core/numbers/regionalsettings.h"
+#include "shell/windowcatalog.h"
+#include "suite/twips.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"
 #include "support/userinput.h"
 #include "support/windowfixture.h"
-#include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
-#include "calc/geometry/righttrianglewindow.h"
-#include "shell/windowcatalog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -81,8 +81,10 @@ void RightTriangleWindowTest::opensWithTheDrawingAndEmptyBoxes()
         const char *name;
         QPoint place;
         const char *accessibleName;
-    } boxes[] = {{"Text1", twipsPoint(2400, 1440), "Hypotenuse c"}, {"Text2", twipsPoint(360, 1680), "Side a"},
-                 {"Text3", twipsPoint(1800, 2760), "Side b"},       {"Text4", twipsPoint(840, 480), "Angle A"},
+    } boxes[] = {{"Text1", twipsPoint(2400, 1440), "Hypotenuse c"},
+                 {"Text2", twipsPoint(360, 1680), "Side a"},
+                 {"Text3", twipsPoint(1800, 2760), "Side b"},
+                 {"Text4", twipsPoint(840, 480), "Angle A"},
                  {"Text5", twipsPoint(3480, 2520), "Angle B"}};
     for (const auto &expected : boxes) {
         QLineEdit *edit = box(expected.name);

@@ -194,13 +194,13 @@ void TwoRowTabWidgetTest::controlKeysStepRoundFromAnEntry_data()
     QTest::addColumn<int>("expected");
 
     const Qt::KeyboardModifiers control = Qt::ControlModifier;
-    QTest::newRow("Ctrl+Tab from the last tab wraps to the first")
-        << 5 << int(Qt::Key_Tab) << control << 0;
+    QTest::newRow("Ctrl+Tab from the last tab wraps to the first") << 5 << int(Qt::Key_Tab) << control << 0;
     QTest::newRow("Ctrl+Tab to the next row") << 2 << int(Qt::Key_Tab) << control << 3;
     QTest::newRow("Ctrl+Shift+Tab back to the upper row")
         << 3 << int(Qt::Key_Backtab) << (control | Qt::ShiftModifier) << 2;
     QTest::newRow("Ctrl+PgDn to the next tab") << 1 << int(Qt::Key_PageDown) << control << 2;
-    QTest::newRow("Ctrl+PgUp from the first tab wraps to the last") << 0 << int(Qt::Key_PageUp) << control << 5;
+    QTest::newRow("Ctrl+PgUp from the first tab wraps to the last")
+        << 0 << int(Qt::Key_PageUp) << control << 5;
     // An entry leaves Up and Down unused; they are not the tab control's then.
     QTest::newRow("Up in an entry stays") << 4 << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 4;
     QTest::newRow("Down in an entry stays") << 1 << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 1;
@@ -229,8 +229,10 @@ void TwoRowTabWidgetTest::arrowKeysOnTheFocusedRowRunThroughBothRows_data()
     QTest::addColumn<int>("expected");
 
     QTest::newRow("Left within the lower row") << 5 << int(Qt::Key_Left) << 4;
-    QTest::newRow("Left from the lower row's first tab to the upper row's last") << 3 << int(Qt::Key_Left) << 2;
-    QTest::newRow("Right from the upper row's last tab to the lower row's first") << 2 << int(Qt::Key_Right) << 3;
+    QTest::newRow("Left from the lower row's first tab to the upper row's last")
+        << 3 << int(Qt::Key_Left) << 2;
+    QTest::newRow("Right from the upper row's last tab to the lower row's first")
+        << 2 << int(Qt::Key_Right) << 3;
     QTest::newRow("Right stops at the last tab") << 5 << int(Qt::Key_Right) << 5;
     QTest::newRow("Left stops at the first tab") << 0 << int(Qt::Key_Left) << 0;
     QTest::newRow("Up keeps the place in the row") << 4 << int(Qt::Key_Up) << 1;

@@ -1,9 +1,9 @@
 // The Auto Costs window and its help dialog as a user meets them.
-#include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
 #include "calc/household/autocostswindow.h"
 #include "calc/household/yearsownedhelpdialog.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/windowcatalog.h"
+#include "suite/twips.h"
 #include "support/calculatorwindowtesting.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"

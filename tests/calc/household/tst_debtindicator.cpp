@@ -23,7 +23,8 @@ QStringList segments(int count)
 const QString safe = u"Label3"_s;
 const QString moderate = u"Label4"_s;
 const QString danger = u"Label5"_s;
-const RegionalSettings unitedStates = RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+const RegionalSettings unitedStates =
+    RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 
 } // namespace
 
@@ -96,7 +97,8 @@ void DebtIndicatorTest::wholePercentagesPassExactlyOneTest()
         const int count = percent <= 3 ? 1 : qMin(10, (percent - 1) / 3 + 1);
         const QString &word = percent <= 12 ? safe : percent <= 21 ? moderate : danger;
         // percent × 30 of an income of 3000 is exactly that percentage
-        const DebtIndicatorResult result = computeDebtIndicator({QString::number(percent * 30), u"3000"_s}, unitedStates);
+        const DebtIndicatorResult result =
+            computeDebtIndicator({QString::number(percent * 30), u"3000"_s}, unitedStates);
         QCOMPARE(result.shown, segments(count) + QStringList{word});
     }
 }

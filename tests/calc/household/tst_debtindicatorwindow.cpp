@@ -1,9 +1,9 @@
 // The Debt Indicator window as a user meets it: the bar's cells, what Compute shows
 // and keeps showing, what Clear hides, and the warning for a zero income.
-#include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
 #include "calc/household/debtindicatorwindow.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/windowcatalog.h"
+#include "suite/twips.h"
 #include "support/calculatorwindowtesting.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"

@@ -1,12 +1,12 @@
 // The Home Loan window as a user meets it: typing, clicking, reading the answers.
+#include "calc/household/homeloanwindow.h"
+#include "core/numbers/regionalsettings.h"
+#include "shell/windowcatalog.h"
+#include "suite/twips.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"
 #include "support/userinput.h"
 #include "support/windowfixture.h"
-#include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
-#include "calc/household/homeloanwindow.h"
-#include "shell/windowcatalog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,7 +54,8 @@ private:
         type("txtPrinciple", principal);
     }
 
-    RegionalSettings m_germanSettings = RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
+    RegionalSettings m_germanSettings =
+        RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
 };
 
 void HomeLoanWindowTest::init()
@@ -210,7 +211,8 @@ void HomeLoanWindowTest::defaultsReadUnderGermanSettings()
     click("cmdCalculate");
     QVERIFY(!openMessageBox());
     QCOMPARE(label("lblNumPay2")->text(), u"360"_s);
-    QVERIFY2(label("lblMonthlyPay")->text().startsWith(u"733,76"_s), qPrintable(label("lblMonthlyPay")->text()));
+    QVERIFY2(label("lblMonthlyPay")->text().startsWith(u"733,76"_s),
+             qPrintable(label("lblMonthlyPay")->text()));
 }
 
 void HomeLoanWindowTest::closeButtonClosesItsSubwindow()

@@ -3,8 +3,8 @@
 // the frame: one instance, untouched by Close All and by closing Auto Costs, and
 // keeping the program running after the frame has closed.
 #include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
 #include "shell/mainframe.h"
+#include "suite/twips.h"
 
 #include <QAction>
 #include <QLabel>

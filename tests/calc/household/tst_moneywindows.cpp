@@ -1,10 +1,10 @@
 // The Sales Tax and Appliance Cost windows as a user meets them: typing, clicking,
 // reading the answers, and the warning when a result leaves the number range.
-#include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
 #include "calc/household/appliancecostwindow.h"
 #include "calc/household/salestaxwindow.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/windowcatalog.h"
+#include "suite/twips.h"
 #include "support/calculatorwindowtesting.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"

@@ -1,10 +1,10 @@
 // The three number windows as a user meets them: typing, clicking, reading the answers.
-#include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
 #include "calc/numbers/fractiontodecimalwindow.h"
 #include "calc/numbers/numbertobinarywindow.h"
 #include "calc/numbers/primenumberswindow.h"
+#include "core/numbers/regionalsettings.h"
 #include "shell/windowcatalog.h"
+#include "suite/twips.h"
 #include "support/fakeframe.h"
 #include "support/messagebox.h"
 #include "support/userinput.h"

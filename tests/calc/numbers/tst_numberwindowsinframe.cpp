@@ -1,8 +1,8 @@
 // The number windows inside the real frame: their menu entries are enabled and open
 // them, and the links of their category panels open them beside the button bar.
 #include "core/numbers/regionalsettings.h"
-#include "suite/twips.h"
 #include "shell/mainframe.h"
+#include "suite/twips.h"
 
 #include <QAction>
 #include <QLabel>

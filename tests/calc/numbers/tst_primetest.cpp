@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const RegionalSettings unitedStates = RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+const RegionalSettings unitedStates =
+    RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 
 // The exhaustive search: every pair i, j from 2 to n, without stopping at a match.
 // Only affordable for small n, since it takes (n - 1)² steps.

@@ -9,8 +9,8 @@
 //
 // Run by hand, not by CTest: a timing has no place among tests that must pass on any
 // machine. Headless unless QT_QPA_PLATFORM says otherwise.
-#include "suite/fonts.h"
 #include "shell/mainframe.h"
+#include "suite/fonts.h"
 #include "support/toplevel.h"
 #include "support/workedexamples.h"
 

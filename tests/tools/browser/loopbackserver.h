@@ -89,7 +89,8 @@ private:
     {
         const QByteArray body = "<!DOCTYPE html><html><head><title>" + title.toUtf8() +
                                 "</title></head><body><p>" + title.toUtf8() + "</p></body></html>";
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\nContent-Length: " +
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: "
+                      "no-store\r\nContent-Length: " +
                       QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }

@@ -2,10 +2,10 @@
 // browser module beside the program. The test does not link the web engine; it reads
 // the page view through its properties and signals, as the program knows it only as a
 // widget. Pages come from files and from a loopback server started here.
-#include "suite/twips.h"
-#include "shell/browserlauncher.h"
-#include "support/messagebox.h"
 #include "loopbackserver.h"
+#include "shell/browserlauncher.h"
+#include "suite/twips.h"
+#include "support/messagebox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,14 +77,18 @@ private:
     std::unique_ptr<QMdiArea> m_workspace;
     BrowserLauncher m_launcher{QStringLiteral(QUORVI_PROGRAM_DIR)};
 
-    QString fileUrl(const QString &name) const { return QUrl::fromLocalFile(m_files.filePath(name)).toString(); }
+    QString fileUrl(const QString &name) const
+    {
+        return QUrl::fromLocalFile(m_files.filePath(name)).toString();
+    }
     QString serverUrl(const QString &path) const { return m_server.url(path).toString(); }
 
     void writePage(const QString &name, const QByteArray &head)
     {
         QFile file(m_files.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<!DOCTYPE html><html><head>" + head + "</head><body><p id=\"here\">text</p></body></html>");
+        file.write("<!DOCTYPE html><html><head>" + head +
+                   "</head><body><p id=\"here\">text</p></body></html>");
     }
 
     static void setPages(const QString &starting, const QString &home = {}, const QString &search = {})
@@ -116,8 +120,8 @@ private:
     {
         setPages(serverUrl(u"/a"_s));
         Browser browser = open();
-        if (browser.window && !QTest::qWaitFor([&] { return browser.window->windowTitle() == u"Page A"_s; },
-                                               pageTimeout))
+        if (browser.window &&
+            !QTest::qWaitFor([&] { return browser.window->windowTitle() == u"Page A"_s; }, pageTimeout))
             qWarning() << "page A did not load";
         return browser;
     }
@@ -192,7 +196,8 @@ private slots:
             QCOMPARE(button->toolTip(), button->objectName());
             QCOMPARE(button->icon().pixmap(24, 24).size(), QSize(24, 24));
         }
-        QCOMPARE(keys, (QStringList{u"Back"_s, u"Forward"_s, u"Stop"_s, u"Refresh"_s, u"Home"_s, u"Search"_s}));
+        QCOMPARE(keys,
+                 (QStringList{u"Back"_s, u"Forward"_s, u"Stop"_s, u"Refresh"_s, u"Home"_s, u"Search"_s}));
         QCOMPARE(toolbar->iconSize(), QSize(24, 24));
 
         auto *label = browser.window->findChild<QLabel *>(u"lblAddress"_s);
@@ -207,11 +212,11 @@ private slots:
             QCOMPARE(toolbar->geometry(), QRect(0, 0, inner.width(), twips(540)));
             QCOMPARE(panel->geometry(), QRect(0, twips(540), inner.width(), twips(675)));
             QCOMPARE(label->pos(), QPoint(twips(45), twips(60)));
-            QCOMPARE(browser.address->geometry().topLeft(), QPoint(twips(50), label->geometry().bottom() + 2));
+            QCOMPARE(browser.address->geometry().topLeft(),
+                     QPoint(twips(50), label->geometry().bottom() + 2));
             QCOMPARE(browser.address->width(), inner.width() - twips(100));
-            QCOMPARE(browser.view->geometry(),
-                     QRect(twips(50), twips(1215), inner.width() - twips(100),
-                           inner.height() - twips(1215) - twips(100)));
+            QCOMPARE(browser.view->geometry(), QRect(twips(50), twips(1215), inner.width() - twips(100),
+                                                     inner.height() - twips(1215) - twips(100)));
         };
         checkLayout();
         auto *child = qobject_cast<QMdiSubWindow *>(browser.window->parentWidget());
@@ -296,8 +301,8 @@ private slots:
         QTest::newRow("same page, another place on it")
             << fileUrl(u"a.htm"_s) + u"#here"_s << int(Qt::Key_Return) << fileUrl(u"a.htm"_s) + u"#here"_s
             << u"Page A"_s;
-        QTest::newRow("blank: nothing happens") << u"   "_s << int(Qt::Key_Return) << fileUrl(u"a.htm"_s)
-                                                << u"Page A"_s;
+        QTest::newRow("blank: nothing happens")
+            << u"   "_s << int(Qt::Key_Return) << fileUrl(u"a.htm"_s) << u"Page A"_s;
     }
 
     void typedAddresses()
@@ -379,7 +384,8 @@ private slots:
         const QString search = serverUrl(u"/search"_s);
         const QString a = serverUrl(u"/a"_s);
         QTest::newRow("Home: the home page") << u"Home"_s << home << search << home << u"Home Page"_s;
-        QTest::newRow("Search: the search page") << u"Search"_s << home << search << search << u"Search Page"_s;
+        QTest::newRow("Search: the search page")
+            << u"Search"_s << home << search << search << u"Search Page"_s;
         QTest::newRow("Home set empty: stays") << u"Home"_s << QString() << search << a << u"Page A"_s;
         QTest::newRow("Search set empty: stays") << u"Search"_s << home << QString() << a << u"Page A"_s;
     }

@@ -18,7 +18,8 @@ namespace
 
 constexpr int callsPerBatch = 20;
 qsizetype answerCharacters = 0; // used, so the calls cannot be optimised away
-const RegionalSettings settings = RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+const RegionalSettings settings =
+    RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 
 // Nanoseconds per answer for n: the fastest of `batches` batches.
 double timeAnswer(int n, int batches)
