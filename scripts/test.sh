@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds (warnings are errors) and runs every test: the unit tests, then the
+# Sets up, checks the C++ layout against .clang-format, builds (warnings are errors)
+# and runs every test: the unit tests, then the
 # end-to-end tests (label e2e: the program on its own X server, driven through it and
 # read through the accessibility bus); then builds the unit tests again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs them once more.
@@ -8,6 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 scripts/setup.sh
+echo "== layout of the C++ sources (.clang-format)"
+scripts/check-format.sh
 echo "== build and test"
 scripts/build.sh default
 ctest --preset default -LE e2e
